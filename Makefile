@@ -1,0 +1,37 @@
+# The README's commands. Each one first installs what it needs (scripts/install-deps).
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build run test test-asan bench fuzz format
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev
+
+run: build
+	build/bin/kalmenar
+
+test: build
+	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	build-release/bin/assessment_bench
+
+# A bounded run from an empty corpus; a finding is written to build-fuzz/ and fails the target.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && bin/assessment_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 corpus
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')

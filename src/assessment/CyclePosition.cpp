@@ -1,0 +1,41 @@
+#include "CyclePosition.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace kalmenar {
+
+TCyclePosition ComputeCyclePosition(const TCycleInput& input) {
+    if (input.CycleLength < 1) {
+        throw std::invalid_argument("CycleLength must be at least 1, got " +
+                                    std::to_string(input.CycleLength));
+    }
+    // Every intermediate fits comfortably in 64 bits: |a|, |t| <= 2^32.
+    const std::int64_t c = input.CycleLength;
+    const std::int64_t m = input.DaysSincePeriod;
+    const std::int64_t s = input.IntercourseDays;
+
+    std::int64_t nextPeriod = c - m;                           // a
+    std::int64_t mark = input.IntercourseDone ? c - s : c + s; // t; mark - c is the intercourse day
+
+    // Move the predicted period forward by whole cycles until it is not before the intercourse.
+    const std::int64_t behind = (mark - c) - nextPeriod;
+    if (behind > 0) {
+        nextPeriod += (behind + c - 1) / c * c;
+    }
+    // An intercourse on or before the day the last period began belongs to the cycle before.
+    if (input.IntercourseDone && nextPeriod >= mark) {
+        mark += c;
+    }
+
+    TCyclePosition position;
+    const std::int64_t distance = mark - nextPeriod;
+    position.CycleDay = distance < 0 ? -distance : distance;
+    position.HalfCycle = input.CycleLength / 2;
+    position.FertileOffset = position.CycleDay - position.HalfCycle;
+    position.IsFertile =
+        position.FertileOffset >= FirstFertileOffset && position.FertileOffset <= LastFertileOffset;
+    return position;
+}
+
+} // namespace kalmenar

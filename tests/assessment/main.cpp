@@ -1,0 +1,13 @@
+#include "Suites.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    int failures = 0;
+    failures += runCyclePositionTest(argc, argv);
+    failures += runResultReportTest(argc, argv);
+    return failures == 0 ? 0 : 1;
+}
