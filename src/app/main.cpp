@@ -1,11 +1,12 @@
-#include <QApplication>
-#include <QWidget>
+#include "Application.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget main;
-    main.setWindowTitle(QStringLiteral("Kalmenar v.1.9b"));
-    main.setFixedSize(351, 206);
-    main.show();
-    return app.exec();
+    Application application(argc, argv, QStringLiteral("Kalmenar 1.9b"),
+                            QStringLiteral(":/MAINICON.xpm"));
+    ProgramWindows windows;
+    Main->showForm();
+    application.exec();
+    return 0;
 }

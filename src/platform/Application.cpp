@@ -1,0 +1,66 @@
+#include "Application.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // The only fatal message while the platform starts is that no display could be opened.
+        std::fputs("kalmenar: cannot open a display; start the program from a graphical desktop\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    // What the platform plugins say while they look for a display is noise before that line.
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+} // namespace
+
+PlatformStartGuard::PlatformStartGuard() {
+    previousHandler = qInstallMessageHandler(startMessageHandler);
+}
+
+void PlatformStartGuard::release() {
+    qInstallMessageHandler(previousHandler);
+}
+
+Application::Application(int& argc, char** argv, const QString& title, const QString& iconPath)
+    : QApplication(argc, argv), m_title(title) {
+    release();
+    // No display name: the platform would append it to every window's caption.
+    setApplicationName(QStringLiteral("kalmenar"));
+    setWindowIcon(QIcon(iconPath));
+    QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
+    desktopFont.setPixelSize(DesktopFontPixels);
+    setFont(desktopFont);
+    // The program ends only through its main window.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application* Application::instance() {
+    return static_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::reportError(const QString& message) {
+    const QString caption = instance() ? instance()->title() : QString();
+    QMessageBox box(QMessageBox::Critical, caption, message + u'.', QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    runGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

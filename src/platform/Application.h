@@ -1,0 +1,51 @@
+// The application object every window shares: its title and icon, and the report of an error
+// that escapes an event handler, after which the program simply goes on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+
+// Installs a message handler for as long as the platform is starting, so that a missing display
+// ends the program with one clear line instead of an abort.
+class PlatformStartGuard {
+protected:
+    PlatformStartGuard();
+    void release();
+};
+
+// No Q_OBJECT: the start guard has to be the first base, and this class adds no signals.
+class Application : private PlatformStartGuard, public QApplication {
+public:
+    // The desktop font every window is designed for (11-pixel characters on 13-pixel lines) is
+    // not free; this one is, and fits the same boxes.
+    static constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
+    static constexpr int DesktopFontPixels = 11;
+
+    // `iconPath` names an image, normally a Qt resource.
+    Application(int& argc, char** argv, const QString& title, const QString& iconPath);
+
+    static Application* instance();
+
+    QString title() const { return m_title; }
+
+    // Runs `handler`; an exception escaping it is reported and goes no further.
+    template <class Handler> static void runGuarded(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            reportError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            reportError(QStringLiteral("Nieznany błąd"));
+        }
+    }
+
+    // A message box captioned with the title: the message followed by ".", an error icon and OK.
+    static void reportError(const QString& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QString m_title;
+};

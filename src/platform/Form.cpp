@@ -1,0 +1,288 @@
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every Form in creation order; the first is the main window.
+std::vector<Form*>& allForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+// The program's windows, most recently activated first.
+std::vector<Form*>& stackingOrder() {
+    static std::vector<Form*> order;
+    return order;
+}
+
+Qt::WindowFlags flagsFor(Form::Frame frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (frame) {
+    case Form::Frame::Single:
+        return flags | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case Form::Frame::Dialog:
+        return flags;
+    case Form::Frame::DialogWithClose:
+        return flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+// The letter after the caption's single "&", if any.
+QChar mnemonic(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toUpper();
+        ++i; // "&&" is a literal ampersand
+    }
+    return {};
+}
+
+QChar letterOf(const QKeyEvent* key) {
+    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+        return QChar(key->key());
+    if (!key->text().isEmpty() && key->text()[0].isLetter())
+        return key->text()[0].toUpper();
+    return {};
+}
+
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+constexpr int DesignDpi = 96;
+
+} // namespace
+
+Form::Form(Frame frame, QSize clientSize)
+    : QWidget(nullptr, flagsFor(frame)), m_clientSize(clientSize) {
+    setFixedSize(clientSize);
+    allForms().push_back(this);
+    stackingOrder().push_back(this);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    std::erase(allForms(), this);
+    std::erase(stackingOrder(), this);
+}
+
+bool Form::isMainForm() const {
+    return !allForms().empty() && allForms().front() == this;
+}
+
+void Form::showForm() {
+    if (!m_shown) {
+        m_shown = true;
+        Application::runGuarded([this] { emit showing(); });
+        if (m_centringPending) {
+            m_centringPending = false;
+            centre();
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::hideForm() {
+    if (!m_shown)
+        return;
+    m_shown = false;
+    Form* next = nullptr;
+    if (isActiveWindow()) {
+        const auto& order = stackingOrder();
+        const auto found = std::find_if(order.begin(), order.end(), [this](const Form* form) {
+            return form != this && form->isVisible() && form->isEnabled();
+        });
+        next = found == order.end() ? nullptr : *found;
+    }
+    hide();
+    if (next) {
+        next->raise();
+        next->activateWindow();
+    }
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+QPoint Form::centredPosition(QSize frameSize, const QRect& screen) {
+    return {screen.x() + std::max(0, (screen.width() - frameSize.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - frameSize.height()) / 2)};
+}
+
+qreal Form::layoutScale(int textHeight, int designTextHeight) {
+    return textHeight == designTextHeight ? 1.0 : qreal(textHeight) / designTextHeight;
+}
+
+void Form::centre() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    // Before its first show the window's own frame is unknown; a shown window of the program
+    // has the same decorations, so its frame is the best guess, checked once the window is up.
+    QMargins margins;
+    for (const Form* form : allForms()) {
+        if (form != this && form->isVisible()) {
+            margins = frameMargins(form);
+            break;
+        }
+    }
+    move(centredPosition(size().grownBy(margins), screen->geometry()));
+    m_frameCheckPending = true;
+}
+
+void Form::scaleLayout() {
+    const int dpi = logicalDpiY();
+    const qreal fontFactor = dpi == DesignDpi ? 1.0 : qreal(dpi) / DesignDpi;
+    const int designTextHeight = QFontMetrics(font()).height();
+
+    const auto scaledFont = [fontFactor](QFont font) {
+        if (fontFactor != 1.0 && font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * fontFactor));
+        return font;
+    };
+    setFont(scaledFont(font()));
+    const qreal factor = layoutScale(QFontMetrics(font()).height(), designTextHeight);
+
+    const auto scaled = [factor](int v) { return qRound(v * factor); };
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            child->setFont(scaledFont(child->font()));
+        if (factor != 1.0) {
+            const QRect r = child->geometry();
+            child->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        }
+    }
+    if (factor != 1.0) {
+        m_clientSize = QSize(scaled(m_clientSize.width()), scaled(m_clientSize.height()));
+        setFixedSize(m_clientSize);
+    }
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        auto& order = stackingOrder();
+        std::erase(order, this);
+        order.insert(order.begin(), this);
+        if (m_frameCheckPending) {
+            m_frameCheckPending = false;
+            const QPoint wanted = centredPosition(frameGeometry().size(), screen()->geometry());
+            if (frameGeometry().topLeft() != wanted)
+                move(wanted);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMainForm()) {
+        const bool wasMinimised =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        const bool minimised = windowState() & Qt::WindowMinimized;
+        if (minimised != wasMinimised)
+            programMinimised(minimised);
+    }
+    QWidget::changeEvent(event);
+}
+
+// The other windows leave the screen with the main window and come back with it, keeping their
+// own visible state and running no show-handler.
+void Form::programMinimised(bool minimised) {
+    for (Form* form : allForms()) {
+        if (form == this || !form->m_shown)
+            continue;
+        if (minimised) {
+            form->m_hiddenByMinimise = form->isVisible();
+            form->hide();
+        } else if (form->m_hiddenByMinimise) {
+            form->m_hiddenByMinimise = false;
+            form->show();
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (isMainForm()) {
+        event->accept();
+        QCoreApplication::exit(0);
+        return;
+    }
+    event->ignore();
+    hideForm();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Only the first delivery of a key press, to this window's focused control (or the window).
+    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+        QWidget* focus = focusWidget() ? focusWidget() : this;
+        if (watched == focus)
+            return handleKey(focus, static_cast<QKeyEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::handleKey(QWidget* target, QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool alt =
+        (modifiers & Qt::AltModifier) && !(modifiers & ~(Qt::AltModifier | Qt::ShiftModifier));
+    const bool plain = !(modifiers & ~Qt::ShiftModifier);
+    auto* focusButton = qobject_cast<QAbstractButton*>(target);
+
+    // Alt + letter anywhere, or the bare letter on a button or check box.
+    if (const QChar letter = letterOf(key); !letter.isNull() && (alt || (plain && focusButton))) {
+        if (QAbstractButton* accelerated = acceleratorTarget(letter)) {
+            accelerated->click();
+            return true;
+        }
+        return false;
+    }
+
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto* pushButton = qobject_cast<QPushButton*>(focusButton);
+        QPushButton* pressed = pushButton ? pushButton : m_defaultButton.data();
+        if (!focusButton && !pressed)
+            return false; // for the focused control to handle
+        if (pressed && modifiers == Qt::NoModifier)
+            pressed->click();
+        return true; // a check box ignores Enter, and Shift/Ctrl/Alt+Enter presses nothing
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!focusButton || (modifiers & (Qt::AltModifier | Qt::ControlModifier)))
+            return false;
+        focusNextPrevChild(key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QAbstractButton* Form::acceleratorTarget(QChar letter) const {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(this) && button->isEnabled() && mnemonic(button->text()) == letter)
+            return button;
+    }
+    return nullptr;
+}

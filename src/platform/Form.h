@@ -1,0 +1,81 @@
+// A top-level window of the program. Adds to QWidget what every one of its windows follows: the
+// show / hide / close-request operations with a show-handler that runs only when a hidden window
+// is shown, centring at the first show only, the layout-scaling rule, activation passing to the
+// frontmost remaining window, a default button, accelerators taken in creation order, and one
+// minimise for the whole program.
+#pragma once
+
+#include "Application.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QPushButton;
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Frame {
+        Single,         // caption, system menu, minimise and close boxes; never resized
+        Dialog,         // caption only
+        DialogWithClose // caption and close box
+    };
+    // The first Form created is the main window: closing it ends the program.
+    Form(Frame frame, QSize clientSize);
+    ~Form() override;
+
+    // Shows a hidden window (show-handler, then first-show centring), then raises and activates it.
+    void showForm();
+    // Takes a visible window off the screen and passes activation to the frontmost other window.
+    void hideForm();
+    // The window's own visible state; it stays set while the program is minimised.
+    bool isShown() const { return m_shown; }
+    bool isMainForm() const;
+
+    // Enter without Shift, Ctrl or Alt presses it, wherever the focus is in the window.
+    void setDefaultButton(QPushButton* button);
+
+    // The screen position of the outer frame that centres a window of `frameSize` on `screen`.
+    static QPoint centredPosition(QSize frameSize, const QRect& screen);
+    // The factor for the positions and sizes of a scaled window whose font has `textHeight` on
+    // this screen and `designTextHeight` at 96 pixels per inch.
+    static qreal layoutScale(int textHeight, int designTextHeight);
+
+signals:
+    // The show-handler: emitted when a hidden window is about to be shown, before it appears.
+    void showing();
+
+protected:
+    // Connects `signal` of `sender` to `handler`; an error escaping the handler is reported.
+    template <class Window, class Sender, class Signal>
+    void connectHandler(Sender* sender, Signal signal, void (Window::*handler)()) {
+        connect(sender, signal, this, [this, handler] {
+            Application::runGuarded([&] { (static_cast<Window*>(this)->*handler)(); });
+        });
+    }
+
+    // Applies the layout-scaling rule: called once its controls are built by every window but the
+    // main one, whose layout stays exactly as designed.
+    void scaleLayout();
+
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QWidget* target, QKeyEvent* key);
+    QAbstractButton* acceleratorTarget(QChar letter) const;
+    void centre();
+    void programMinimised(bool minimised);
+
+    QSize m_clientSize;
+    bool m_shown = false;
+    bool m_centringPending = true;
+    bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed
+    bool m_hiddenByMinimise = false;
+    QPointer<QPushButton> m_defaultButton;
+};

@@ -1,0 +1,111 @@
+#include "Layout.h"
+
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QString captionOf(const ControlSpec& spec) {
+    return QString::fromUtf8(spec.caption);
+}
+
+} // namespace
+
+QWidget* parentFor(QWidget* window, const ControlSpec& spec) {
+    if (*spec.parent == '\0')
+        return window;
+    auto* container = window->findChild<QWidget*>(QString::fromLatin1(spec.parent));
+    Q_ASSERT_X(container, "parentFor", "a container row must come before its contents");
+    return container;
+}
+
+void configureCommon(QWidget& control, const ControlSpec& spec) {
+    control.setObjectName(QString::fromLatin1(spec.name));
+    control.setGeometry(spec.geometry);
+    QFont font = control.font();
+    font.setPixelSize(spec.fontPixels);
+    font.setBold(spec.bold);
+    control.setFont(font);
+    control.setForegroundRole(spec.textColour);
+    if (spec.tabOrder == ControlSpec::NoTab)
+        control.setFocusPolicy(Qt::NoFocus);
+}
+
+void configure(QLabel& label, const ControlSpec& spec) {
+    label.setAlignment(spec.alignment);
+    label.setWordWrap(spec.wordWrap);
+    label.setTextFormat(Qt::PlainText);
+    label.setAutoFillBackground(true);
+    if (spec.look == ControlSpec::Look::Picture) {
+        // The icon at its own size, never scaled, in the top-left corner.
+        label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return;
+    }
+    label.setText(captionOf(spec));
+}
+
+void configure(SpinEdit& field, const ControlSpec& spec) {
+    field.setRange(spec.range.minValue, spec.range.maxValue);
+    field.setValue(spec.range.value);
+}
+
+void configure(QCheckBox& box, const ControlSpec& spec) {
+    box.setText(captionOf(spec));
+}
+
+void configure(QPushButton& button, const ControlSpec& spec) {
+    button.setText(captionOf(spec));
+    // The window dispatches accelerators itself, in creation order; Qt's own mnemonic shortcuts
+    // would make two captions with the same letter only move the focus.
+    button.setShortcut(QKeySequence());
+    button.setAutoDefault(false);
+}
+
+void configure(QComboBox& list, const ControlSpec& spec) {
+    list.addItems(captionOf(spec).split(u'\n'));
+    list.setCurrentIndex(-1);
+    list.setMaxVisibleItems(8);
+}
+
+void configure(QPlainTextEdit& pane, const ControlSpec& spec) {
+    pane.setReadOnly(true);
+    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane.setPlainText(captionOf(spec));
+}
+
+void configure(QFrame& frame, const ControlSpec& spec) {
+    switch (spec.look) {
+    case ControlSpec::Look::Bevel: // a lowered 1-pixel outline
+        frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case ControlSpec::Look::Panel: // a lowered outer and a raised inner bevel
+        frame.setFrameStyle(QFrame::Box | QFrame::Sunken);
+        break;
+    case ControlSpec::Look::Plain:
+    case ControlSpec::Look::Picture:
+        frame.setFrameStyle(QFrame::NoFrame);
+        break;
+    }
+    frame.setLineWidth(1);
+    frame.setMidLineWidth(0);
+}
+
+void chainTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
+    std::sort(controls.begin(), controls.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
+}

@@ -1,0 +1,347 @@
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int ButtonWidth = 15;
+constexpr int FirstRepeatDelayMs = 400;
+constexpr int RepeatIntervalMs = 100;
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int hexDigitValue(QChar c) {
+    if (isAsciiDigit(c))
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// An optional sign, then decimal digits only; nothing if the number does not fit in an int.
+std::optional<int> readDecimal(QStringView text) {
+    bool negative = false;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr std::int64_t largestMagnitude = -std::int64_t{std::numeric_limits<int>::min()};
+    std::int64_t magnitude = 0;
+    for (QChar c : text) {
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c.unicode() - u'0');
+        // Stopping here keeps the sum in range however long the text; the text is unreadable
+        // either way.
+        if (magnitude > largestMagnitude)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Hexadecimal digits only, at most eight significant ones, taken as the 32 bits of an int.
+std::optional<int> readHex(QStringView text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    std::uint64_t bits = 0;
+    for (QChar c : text) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
+            return std::nullopt;
+        bits = bits * 16 + static_cast<unsigned>(digit);
+        if (bits > std::numeric_limits<std::uint32_t>::max())
+            return std::nullopt;
+    }
+    return static_cast<int>(static_cast<std::uint32_t>(bits));
+}
+
+bool isLeavingForAnotherControl(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::OtherFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// One of the two arrow buttons: it asks its field for a step when released over it, and while
+// held, 400 ms after the press and then every 100 ms, whenever the pointer is over it.
+class SpinArrowButton : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Direction { Up, Down };
+
+    SpinArrowButton(Direction direction, QWidget* parent);
+
+signals:
+    void pressed();
+    void stepRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setHeld(bool held, bool pointerOver);
+
+    Direction m_direction;
+    bool m_held = false;
+    bool m_pointerOver = false;
+    QTimer m_repeatTimer;
+};
+
+SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
+    : QWidget(parent), m_direction(direction) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setAccessibleName(direction == Direction::Up ? QStringLiteral("W górę")
+                                                 : QStringLiteral("W dół"));
+    m_repeatTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_repeatTimer, &QTimer::timeout, this, [this] {
+        m_repeatTimer.setInterval(RepeatIntervalMs);
+        if (m_pointerOver)
+            emit stepRequested();
+    });
+}
+
+void SpinArrowButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    emit pressed();
+    setHeld(true, true);
+    m_repeatTimer.start(FirstRepeatDelayMs);
+}
+
+void SpinArrowButton::mouseMoveEvent(QMouseEvent* event) {
+    if (m_held)
+        setHeld(true, rect().contains(event->position().toPoint()));
+}
+
+void SpinArrowButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_held) {
+        event->ignore();
+        return;
+    }
+    setHeld(false, false);
+    if (rect().contains(event->position().toPoint()))
+        emit stepRequested();
+}
+
+// A button that vanishes or is disabled while held never sees its release: stop repeating.
+void SpinArrowButton::hideEvent(QHideEvent* event) {
+    setHeld(false, false);
+    QWidget::hideEvent(event);
+}
+
+void SpinArrowButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        setHeld(false, false);
+    QWidget::changeEvent(event);
+}
+
+void SpinArrowButton::setHeld(bool held, bool pointerOver) {
+    if (!held)
+        m_repeatTimer.stop();
+    if (held != m_held || pointerOver != m_pointerOver) {
+        m_held = held;
+        m_pointerOver = pointerOver;
+        update();
+    }
+}
+
+void SpinArrowButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const bool sunken = m_held && m_pointerOver;
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+
+    // The glyph keeps a 3 px border inside the bevel and moves with it when pressed.
+    option.rect = rect().adjusted(3, 3, -3, -3).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    style()->drawPrimitive(m_direction == Direction::Up ? QStyle::PE_IndicatorArrowUp
+                                                        : QStyle::PE_IndicatorArrowDown,
+                           &option, &painter, this);
+}
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QLineEdit(QStringLiteral("0"), parent),
+      m_upButton(new SpinArrowButton(SpinArrowButton::Direction::Up, this)),
+      m_downButton(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
+    setMaxLength(2);
+    setTextMargins(0, 0, ButtonWidth, 0);
+    for (auto [button, delta] : {std::pair{m_upButton, 1}, std::pair{m_downButton, -1}}) {
+        connect(button, &SpinArrowButton::pressed, this, &SpinEdit::enterFromArrowButton);
+        connect(button, &SpinArrowButton::stepRequested, this, [this, delta] { step(delta); });
+    }
+}
+
+void SpinEdit::setRange(int minValue, int maxValue) {
+    m_minValue = minValue;
+    m_maxValue = std::max(minValue, maxValue);
+}
+
+void SpinEdit::setValue(int value) {
+    setText(QString::number(std::clamp(value, m_minValue, m_maxValue)));
+}
+
+// Text that no int can hold reads as the minimum, like any other unreadable text: decimal text
+// beyond the 32-bit range, and hexadecimal text of more than eight significant digits. Up to
+// eight hexadecimal digits are the 32 bits of a two's-complement number, so "$FFFFFFFF" is -1.
+int SpinEdit::readValue(QStringView text, int minValue) {
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    const std::optional<int> value =
+        text.startsWith(u'$') ? readHex(text.sliced(1)) : readDecimal(text);
+    return value.value_or(minValue);
+}
+
+QWidget* SpinEdit::upButton() const {
+    return m_upButton;
+}
+
+QWidget* SpinEdit::downButton() const {
+    return m_downButton;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    // Alt combinations are the window's accelerators.
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(1);
+        return;
+    case Qt::Key_Down:
+        step(-1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        refuseKey(event);
+        return;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        // A command such as select all, copy, cut, paste or undo, never a character: without the
+        // text some platforms attach, a combination QLineEdit does not know inserts nothing.
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
+    if (isAcceptedText(event->text()))
+        QLineEdit::keyPressEvent(event);
+    else
+        refuseKey(event);
+}
+
+// Text composed by an input method passes the same filter as typed keys.
+void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (isAcceptedText(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&withoutCommit);
+    refuseKey(event);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // QLineEdit selects all when entered by keyboard. The window's first focus is entering too;
+    // the focus coming back with the window is not, and keeps caret and selection.
+    if (event->reason() == Qt::ActiveWindowFocusReason && !m_awayWithWindow)
+        selectAll();
+    m_awayWithWindow = false;
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    m_awayWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
+    if (isLeavingForAnotherControl(event->reason())) {
+        const int read = value();
+        if (std::clamp(read, m_minValue, m_maxValue) != read)
+            setValue(read);
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    const int left = width() - ButtonWidth;
+    const int upHeight = height() / 2;
+    m_upButton->setGeometry(left, 0, ButtonWidth, upHeight);
+    m_downButton->setGeometry(left, upHeight, ButtonWidth, height() - upHeight);
+}
+
+void SpinEdit::step(int delta) {
+    // In 64 bits, so that a step past either end of int clamps instead of overflowing.
+    const std::int64_t target = std::int64_t{value()} + delta;
+    setValue(static_cast<int>(std::clamp<std::int64_t>(target, m_minValue, m_maxValue)));
+    selectAll();
+}
+
+void SpinEdit::enterFromArrowButton() {
+    // Qt has usually given the field the focus already, by mouse (a click passes focus on to the
+    // parent of a button that takes none), which selects nothing; coming in through a button
+    // selects all.
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+void SpinEdit::refuseKey(QEvent* event) {
+    event->accept();
+    QApplication::beep();
+    emit keyRefused();
+}
+
+bool SpinEdit::isAcceptedText(QStringView text) {
+    const QString separator = QLocale().decimalPoint();
+    return std::all_of(text.begin(), text.end(), [&separator](QChar c) {
+        const bool isControl = c.category() == QChar::Other_Control;
+        return isAsciiDigit(c) || c == u'+' || c == u'-' || separator.contains(c) ||
+               (isControl && c != u'\r' && c != u'\n');
+    });
+}
+
+#include "SpinEdit.moc"

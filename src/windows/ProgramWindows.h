@@ -1,0 +1,24 @@
+// The program's four windows, created once in their fixed order and destroyed together at exit.
+// Start-up and the window tests build them the same way.
+#pragma once
+
+#include <memory>
+
+class TAboutBox;
+class TInformacje;
+class TMain;
+class TOKBottomDlg;
+
+class ProgramWindows {
+public:
+    ProgramWindows();
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+private:
+    std::unique_ptr<TMain> m_main;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TOKBottomDlg> m_resultDialog;
+    std::unique_ptr<TInformacje> m_information;
+};

@@ -1,0 +1,35 @@
+// The result dialog: shows the assessment for the inputs the main window holds at the moment it
+// opens, and keeps showing it until it is closed. Opened by the main window's "Wynik".
+#pragma once
+
+#include "Form.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TOKBottomDlg : public Form {
+    Q_OBJECT
+
+public:
+    TOKBottomDlg();
+
+    QPushButton* OKBtn = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+
+    void OKBtnClick();
+    void FormShow();
+};
+
+extern TOKBottomDlg* OKBottomDlg;

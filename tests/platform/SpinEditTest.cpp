@@ -1,0 +1,572 @@
+#include "SpinEdit.h"
+#include "Suites.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int MinInt = std::numeric_limits<int>::min();
+constexpr int MaxInt = std::numeric_limits<int>::max();
+
+QTestEventList typed(const QString& keys) {
+    QTestEventList events;
+    events.addKeyClicks(keys);
+    return events;
+}
+
+QTestEventList pressed(std::initializer_list<QKeyCombination> keys, const QString& thenTyped = {}) {
+    QTestEventList events;
+    for (QKeyCombination key : keys)
+        events.addKeyClick(key.key(), key.keyboardModifiers());
+    if (!thenTyped.isEmpty())
+        events.addKeyClicks(thenTyped);
+    return events;
+}
+
+// A point of the window well away from the arrow buttons, in a button's coordinates.
+QPoint offButton(const QWidget* button) {
+    return {-20, button->height() / 2};
+}
+
+} // namespace
+
+class SpinEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void readsValueFromText_data();
+    void readsValueFromText();
+    void setValueClampsAndWritesDigits_data();
+    void setValueClampsAndWritesDigits();
+
+    void leavingClampsOnlyOutOfRangeText_data();
+    void leavingClampsOnlyOutOfRangeText();
+    void windowDeactivationAndPopupsAreNotLeaving_data();
+    void windowDeactivationAndPopupsAreNotLeaving();
+    void firstFocusOfTheWindowSelectsAll();
+    void enteringByKeyboardSelectsAll_data();
+    void enteringByKeyboardSelectsAll();
+    void clickIntoTextPlacesCaretWithoutSelecting();
+
+    void typingFilter_data();
+    void typingFilter();
+    void altKeysAreLeftToTheWindow();
+    void inputMethodTextIsFiltered_data();
+    void inputMethodTextIsFiltered();
+    void pasteIsUnfilteredWithinTwoCharacters_data();
+    void pasteIsUnfilteredWithinTwoCharacters();
+    void upDownKeysStepWithClamp_data();
+    void upDownKeysStepWithClamp();
+
+    void arrowButtonsSitStackedAtTheRightEnd();
+    void arrowClickStepsOnce_data();
+    void arrowClickStepsOnce();
+    void arrowPressEntersFieldAndSelectsAll();
+    void releaseOffTheArrowMakesNoStep();
+    void holdingAnArrowRepeats();
+    void movingOffAnArrowPausesTheRepeat();
+
+private:
+    void setField(int minValue, int maxValue, const QString& text);
+
+    QLocale m_previousLocale;
+    std::unique_ptr<QWidget> m_window;
+    SpinEdit* m_spin = nullptr;
+    QLineEdit* m_other = nullptr;
+};
+
+void SpinEditTest::initTestCase() {
+    m_previousLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
+
+void SpinEditTest::cleanupTestCase() {
+    QLocale::setDefault(m_previousLocale);
+}
+
+// A window holding the spin field, first in the tab order, and a line edit to move the focus to.
+void SpinEditTest::init() {
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(200, 110);
+    m_spin = new SpinEdit(m_window.get());
+    m_spin->setGeometry(8, 24, 49, 30);
+    m_other = new QLineEdit(m_window.get());
+    m_other->setGeometry(8, 64, 100, 22);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void SpinEditTest::cleanup() {
+    m_window.reset();
+}
+
+void SpinEditTest::setField(int minValue, int maxValue, const QString& text) {
+    m_spin->setRange(minValue, maxValue);
+    m_spin->setText(text);
+}
+
+void SpinEditTest::readsValueFromText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    auto row = [](const QString& text, int expected) {
+        QTest::addRow("\"%s\"", qPrintable(text)) << text << expected;
+    };
+
+    row("12", 12);
+    row("  12", 12);
+    row("+7", 7);
+    row("-5", -5);
+    row("05", 5);
+    row("99", 99); // not clamped to 25..35
+    row("2147483647", MaxInt);
+    row("-2147483648", MinInt);
+    row("000000000000000000012", 12);
+    row("$1F", 31);
+    row("$ff", 255);
+    row(" $A", 10);
+    row("$7FFFFFFF", MaxInt);
+    row("$FFFFFFFF", -1);
+    row("$000000001", 1);
+
+    // Unreadable text reads as the minimum, 25.
+    for (const char* text :
+         {"",     " ",   "-",           "+",          "1-",          "--1",       "+-1",
+          ",",    "1,5", "1 ",          "\t1",        "$",           "$-1",       "$ 1",
+          "0x1F", "$G",  "99999999999", "2147483648", "-2147483649", "$100000000"})
+        row(QString::fromLatin1(text), 25);
+    row(QStringLiteral("١٢"), 25);   // Arabic-Indic digits are not decimal digits here
+    row(QStringLiteral("１２"), 25); // nor are full-width ones
+}
+
+void SpinEditTest::readsValueFromText() {
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    m_spin->setMaxLength(32767);
+    setField(25, 35, text);
+    QCOMPARE(m_spin->value(), expected);
+    QCOMPARE(SpinEdit::readValue(text, 25), expected);
+    QCOMPARE(m_spin->text(), text);
+}
+
+void SpinEditTest::setValueClampsAndWritesDigits_data() {
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("in range") << 25 << 35 << 30 << "30";
+    QTest::newRow("minimum") << 25 << 35 << 25 << "25";
+    QTest::newRow("maximum") << 25 << 35 << 35 << "35";
+    QTest::newRow("below") << 25 << 35 << 24 << "25";
+    QTest::newRow("above") << 25 << 35 << 36 << "35";
+    QTest::newRow("int min") << 25 << 35 << MinInt << "25";
+    QTest::newRow("int max") << 25 << 35 << MaxInt << "35";
+    QTest::newRow("negative") << -9 << 9 << -7 << "-7";
+    QTest::newRow("maximum below minimum is raised") << 10 << 5 << 3 << "10";
+}
+
+void SpinEditTest::setValueClampsAndWritesDigits() {
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    setField(minValue, maxValue, QStringLiteral("+1"));
+    m_spin->setValue(value);
+    QCOMPARE(m_spin->text(), expected);
+}
+
+void SpinEditTest::leavingClampsOnlyOutOfRangeText_data() {
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("above 25..35") << 25 << 35 << "99"
+                                  << "35";
+    QTest::newRow("below 25..35") << 25 << 35 << "5"
+                                  << "25";
+    QTest::newRow("negative in 0..30") << 0 << 30 << "-5"
+                                       << "0";
+    QTest::newRow("hex below 25..35") << 25 << 35 << "$F"
+                                      << "25";
+    QTest::newRow("in range") << 25 << 35 << "30"
+                              << "30";
+    QTest::newRow("leading zero stays") << 0 << 30 << "05"
+                                        << "05";
+    QTest::newRow("plus sign stays") << 0 << 30 << "+7"
+                                     << "+7";
+    QTest::newRow("empty stays") << 25 << 35 << ""
+                                 << "";
+    QTest::newRow("lone minus stays") << 0 << 15 << "-"
+                                      << "-";
+    QTest::newRow("sign after digit stays") << 0 << 15 << "1-"
+                                            << "1-";
+    QTest::newRow("separator stays") << 0 << 15 << ","
+                                     << ",";
+}
+
+void SpinEditTest::leavingClampsOnlyOutOfRangeText() {
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Tab", [this] { QTest::keyClick(m_spin, Qt::Key_Tab); }},
+        {"Shift+Tab", [this] { QTest::keyClick(m_spin, Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"click", [this] { QTest::mouseClick(m_other, Qt::LeftButton); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        m_spin->setFocus(Qt::OtherFocusReason);
+        setField(minValue, maxValue, text);
+        leave();
+        QVERIFY2(m_other->hasFocus(), way);
+        QVERIFY2(m_spin->text() == expected, way);
+    }
+}
+
+void SpinEditTest::windowDeactivationAndPopupsAreNotLeaving_data() {
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("another window") << false;
+    QTest::newRow("popup menu") << true;
+}
+
+void SpinEditTest::windowDeactivationAndPopupsAreNotLeaving() {
+    QFETCH(bool, popup);
+    setField(25, 35, QStringLiteral("99"));
+    m_spin->setSelection(1, 1);
+
+    std::unique_ptr<QWidget> elsewhere;
+    if (popup) {
+        auto* menu = new QMenu;
+        menu->addAction(QStringLiteral("Pozycja"));
+        menu->popup(m_window->mapToGlobal(QPoint(20, 20)));
+        elsewhere.reset(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+    } else {
+        elsewhere = std::make_unique<QWidget>();
+        elsewhere->show();
+        elsewhere->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(elsewhere.get()));
+        QVERIFY(!m_spin->hasFocus());
+    }
+    QCOMPARE(m_spin->text(), "99");
+    QCOMPARE(m_window->focusWidget(), m_spin);
+
+    elsewhere.reset();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_spin->hasFocus());
+    QCOMPARE(m_spin->text(), "99");
+    QCOMPARE(m_spin->selectionStart(), 1);
+    QCOMPARE(m_spin->selectedText(), "9");
+}
+
+void SpinEditTest::firstFocusOfTheWindowSelectsAll() {
+    QVERIFY(m_spin->hasFocus());
+    QCOMPARE(m_spin->selectedText(), "0");
+    QTest::keyClick(m_spin, '7');
+    QCOMPARE(m_spin->text(), "7");
+}
+
+void SpinEditTest::enteringByKeyboardSelectsAll_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void SpinEditTest::enteringByKeyboardSelectsAll() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    setField(0, 30, QStringLiteral("12"));
+    m_other->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_other, Qt::Key_Tab, modifiers);
+    QVERIFY(m_spin->hasFocus());
+    QCOMPARE(m_spin->selectedText(), "12");
+    QTest::keyClick(m_spin, '7');
+    QCOMPARE(m_spin->text(), "7");
+}
+
+void SpinEditTest::clickIntoTextPlacesCaretWithoutSelecting() {
+    setField(0, 30, QStringLiteral("12"));
+    m_other->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(m_spin, Qt::LeftButton, {}, QPoint(2, m_spin->height() / 2));
+    QVERIFY(m_spin->hasFocus());
+    QVERIFY(!m_spin->hasSelectedText());
+    QCOMPARE(m_spin->cursorPosition(), 0);
+}
+
+void SpinEditTest::typingFilter_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("digits") << "" << typed("12") << "12" << 0;
+    QTest::newRow("third digit") << "12" << typed("3") << "12" << 0;
+    QTest::newRow("signs") << "" << typed("+-") << "+-" << 0;
+    QTest::newRow("decimal separator") << "1" << typed(",") << "1," << 0;
+    QTest::newRow("full stop is not the separator") << "1" << typed(".") << "1" << 1;
+    QTest::newRow("letter") << "1" << typed("a") << "1" << 1;
+    QTest::newRow("capital letter") << "1" << typed("W") << "1" << 1;
+    QTest::newRow("letter between digits") << "" << typed("1x2") << "12" << 1;
+    QTest::newRow("space") << "" << typed(" 1") << "1" << 1;
+    QTest::newRow("dollar") << "" << typed("$") << "" << 1;
+    QTest::newRow("Enter") << "7" << pressed({Qt::Key_Return}) << "7" << 1;
+    QTest::newRow("keypad Enter") << "7" << pressed({Qt::Key_Enter}) << "7" << 1;
+    QTest::newRow("Ctrl+Enter") << "7" << pressed({Qt::ControlModifier | Qt::Key_Return}) << "7"
+                                << 1;
+    QTest::newRow("Backspace") << "12" << pressed({Qt::Key_Backspace}) << "1" << 0;
+    QTest::newRow("Home, Delete") << "12" << pressed({Qt::Key_Home, Qt::Key_Delete}) << "2" << 0;
+    QTest::newRow("Left moves the caret") << "1" << pressed({Qt::Key_Left}, "2") << "21" << 0;
+    QTest::newRow("Right moves the caret")
+        << "1" << pressed({Qt::Key_Home, Qt::Key_Right}, "2") << "12" << 0;
+    QTest::newRow("Ctrl+A then a digit")
+        << "12" << pressed({Qt::ControlModifier | Qt::Key_A}, "7") << "7" << 0;
+    QTest::newRow("Ctrl+Z") << "" << pressed({Qt::Key_5, Qt::ControlModifier | Qt::Key_Z}) << ""
+                            << 0;
+    QTest::newRow("unknown Ctrl+letter inserts nothing")
+        << "1" << pressed({Qt::ControlModifier | Qt::Key_Q}) << "1" << 0;
+    QTest::newRow("Escape") << "1" << pressed({Qt::Key_Escape}) << "1" << 0;
+}
+
+void SpinEditTest::typingFilter() {
+    QFETCH(QString, initial);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, expected);
+    QFETCH(int, refusals);
+    setField(0, 30, initial);
+    QSignalSpy refused(m_spin, &SpinEdit::keyRefused);
+    events.simulate(m_spin);
+    QCOMPARE(m_spin->text(), expected);
+    QCOMPARE(refused.count(), refusals);
+}
+
+void SpinEditTest::altKeysAreLeftToTheWindow() {
+    setField(0, 30, QStringLiteral("1"));
+    QSignalSpy refused(m_spin, &SpinEdit::keyRefused);
+    for (auto [key, text] : {std::pair{Qt::Key_W, "w"}, std::pair{Qt::Key_5, "5"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(m_spin, &press);
+        QVERIFY2(!press.isAccepted(), text);
+    }
+    QCOMPARE(m_spin->text(), "1");
+    QCOMPARE(refused.count(), 0);
+}
+
+void SpinEditTest::inputMethodTextIsFiltered_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("digit") << "7"
+                           << "17" << 0;
+    QTest::newRow("letter") << QStringLiteral("ą") << "1" << 1;
+}
+
+void SpinEditTest::inputMethodTextIsFiltered() {
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    QFETCH(int, refusals);
+    setField(0, 30, QStringLiteral("1"));
+    QSignalSpy refused(m_spin, &SpinEdit::keyRefused);
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QApplication::sendEvent(m_spin, &event);
+    QCOMPARE(m_spin->text(), expected);
+    QCOMPARE(refused.count(), refusals);
+}
+
+void SpinEditTest::pasteIsUnfilteredWithinTwoCharacters_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("long text is cut") << "" << false << "12345"
+                                      << "12";
+    QTest::newRow("fills the one place left") << "1" << false << "234"
+                                              << "12";
+    QTest::newRow("full field takes nothing") << "12" << false << "3"
+                                              << "12";
+    QTest::newRow("replaces the selection") << "12" << true << "$F0"
+                                            << "$F";
+    QTest::newRow("refused characters pass") << "" << false << "a "
+                                             << "a ";
+}
+
+void SpinEditTest::pasteIsUnfilteredWithinTwoCharacters() {
+    QFETCH(QString, initial);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    setField(0, 30, initial);
+    if (selectAll)
+        m_spin->selectAll();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy refused(m_spin, &SpinEdit::keyRefused);
+    QTest::keyClick(m_spin, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_spin->text(), expected);
+    QCOMPARE(refused.count(), 0);
+}
+
+void SpinEditTest::upDownKeysStepWithClamp_data() {
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* name, int minValue, int maxValue, const char* initial, Qt::Key key,
+                  const char* expected) {
+        QTest::newRow(name) << minValue << maxValue << QString::fromLatin1(initial) << key
+                            << QString::fromLatin1(expected);
+    };
+
+    row("Up", 25, 35, "30", Qt::Key_Up, "31");
+    row("Down", 25, 35, "30", Qt::Key_Down, "29");
+    row("Up at maximum", 25, 35, "35", Qt::Key_Up, "35");
+    row("Down at minimum", 0, 30, "0", Qt::Key_Down, "0");
+    row("Up from above", 25, 35, "99", Qt::Key_Up, "35");
+    row("Down from above", 25, 35, "99", Qt::Key_Down, "35");
+    row("Up from below", 25, 35, "5", Qt::Key_Up, "25");
+    row("Up from negative", 0, 30, "-5", Qt::Key_Up, "0");
+    row("Up normalises", 0, 30, "05", Qt::Key_Up, "6");
+    row("Down normalises", 0, 30, "+7", Qt::Key_Down, "6");
+    row("Up on empty", 0, 15, "", Qt::Key_Up, "1");
+    row("Down on empty", 0, 15, "", Qt::Key_Down, "0");
+    row("Up on empty in 25..35", 25, 35, "", Qt::Key_Up, "26");
+    row("Up on minus", 0, 15, "-", Qt::Key_Up, "1");
+    row("Down on minus", 0, 15, "-", Qt::Key_Down, "0");
+    row("Up on plus", 0, 15, "+", Qt::Key_Up, "1");
+    row("Up on sign after digit", 0, 15, "1-", Qt::Key_Up, "1");
+    row("Up on separator", 0, 15, ",", Qt::Key_Up, "1");
+    row("Up at int max", MinInt, MaxInt, "2147483647", Qt::Key_Up, "2147483647");
+    row("Down at int min", MinInt, MaxInt, "-2147483648", Qt::Key_Down, "-2147483648");
+}
+
+void SpinEditTest::upDownKeysStepWithClamp() {
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(QString, initial);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, expected);
+    m_spin->setMaxLength(11); // room for any int
+    setField(minValue, maxValue, initial);
+    QSignalSpy refused(m_spin, &SpinEdit::keyRefused);
+    QTest::keyClick(m_spin, key);
+    QCOMPARE(m_spin->text(), expected);
+    QCOMPARE(m_spin->selectedText(), expected);
+    QCOMPARE(refused.count(), 0);
+}
+
+void SpinEditTest::arrowButtonsSitStackedAtTheRightEnd() {
+    QWidget* up = m_spin->upButton();
+    QWidget* down = m_spin->downButton();
+    QCOMPARE(up->geometry(), QRect(34, 0, 15, 15));
+    QCOMPARE(down->geometry(), QRect(34, 15, 15, 15));
+    QVERIFY(up->isVisible() && down->isVisible());
+    QCOMPARE(up->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(down->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(up->accessibleName(), QStringLiteral("W górę"));
+    QCOMPARE(down->accessibleName(), QStringLiteral("W dół"));
+}
+
+void SpinEditTest::arrowClickStepsOnce_data() {
+    QTest::addColumn<bool>("upArrow");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("up") << true << "30"
+                        << "31";
+    QTest::newRow("down") << false << "30"
+                          << "29";
+    QTest::newRow("up at maximum") << true << "35"
+                                   << "35";
+    QTest::newRow("up from above") << true << "99"
+                                   << "35";
+    QTest::newRow("down on empty") << false << ""
+                                   << "25";
+}
+
+void SpinEditTest::arrowClickStepsOnce() {
+    QFETCH(bool, upArrow);
+    QFETCH(QString, initial);
+    QFETCH(QString, expected);
+    setField(25, 35, initial);
+    QTest::mouseClick(upArrow ? m_spin->upButton() : m_spin->downButton(), Qt::LeftButton);
+    QCOMPARE(m_spin->text(), expected);
+    QCOMPARE(m_spin->selectedText(), expected);
+}
+
+void SpinEditTest::arrowPressEntersFieldAndSelectsAll() {
+    setField(0, 30, QStringLiteral("12"));
+    m_other->setFocus(Qt::OtherFocusReason);
+    QWidget* up = m_spin->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QVERIFY(m_spin->hasFocus());
+    QCOMPARE(m_spin->selectedText(), "12");
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(m_spin->text(), "13");
+}
+
+void SpinEditTest::releaseOffTheArrowMakesNoStep() {
+    setField(0, 30, QStringLiteral("12"));
+    QWidget* up = m_spin->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::mouseMove(up, offButton(up));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, offButton(up));
+    QTest::qWait(600); // past the first repeat, which must not come after the release
+    QCOMPARE(m_spin->text(), "12");
+}
+
+void SpinEditTest::holdingAnArrowRepeats() {
+    setField(0, 30, QStringLiteral("0"));
+    QWidget* up = m_spin->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(1000);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    // Repeats at 400 ms, then every 100 ms, and one step on release: about eight.
+    const int steps = m_spin->value();
+    QVERIFY2(steps >= 7 && steps <= 9, qPrintable(QString::number(steps)));
+    QTest::qWait(300);
+    QCOMPARE(m_spin->value(), steps);
+}
+
+void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
+    setField(0, 30, QStringLiteral("0"));
+    QWidget* up = m_spin->upButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::mouseMove(up, offButton(up));
+    QTest::qWait(700);
+    QCOMPARE(m_spin->text(), "0");
+
+    QTest::mouseMove(up, up->rect().center());
+    QTest::qWait(350);
+    const int resumed = m_spin->value();
+    QVERIFY2(resumed >= 2 && resumed <= 4, qPrintable(QString::number(resumed)));
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(m_spin->value(), resumed + 1);
+}
+
+int runSpinEditTest(int argc, char* argv[]) {
+    SpinEditTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SpinEditTest.moc"

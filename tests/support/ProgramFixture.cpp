@@ -1,0 +1,38 @@
+#include "ProgramFixture.h"
+
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+ProgramFixture::ProgramFixture() {
+    Main->showForm();
+    waitActive(Main);
+}
+
+QWidget* ProgramFixture::focused() {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+void ProgramFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+void ProgramFixture::type(const QString& text) {
+    QTest::keyClicks(focused(), text);
+}
+
+bool ProgramFixture::waitActive(QWidget* window) {
+    return QTest::qWaitForWindowActive(window);
+}
+
+bool ProgramFixture::endsProgram(const std::function<void()>& action) {
+    QTimer::singleShot(0, qApp, action);
+    // Not ended by then: the loop is stopped with a code that says so.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(1500);
+    return QCoreApplication::exec() == 0;
+}

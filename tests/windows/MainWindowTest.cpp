@@ -1,0 +1,203 @@
+#include "ProgramFixture.h"
+#include "SpinEdit.h"
+#include "Suites.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using Fixture = ProgramFixture;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_program = std::make_unique<Fixture>(); }
+    void cleanup() { m_program.reset(); }
+
+    void startsWithOnlyTheMainWindowAndTheFirstFieldSelected();
+    void tabOrderRunsDownTheColumnsAndWraps();
+    void arrowKeysOnButtonsAndCheckBoxMoveTheFocus();
+    void checkBoxSwitchesTheQuestionsTense();
+    void spaceAndEnterOnButtonsAndCheckBox();
+    void altWAndBareWEndTheProgram_data();
+    void altWAndBareWEndTheProgram();
+    void closeRequestEndsTheProgramWithOtherWindowsOpen();
+    void acceleratorsOpenWindowsWithoutLeavingTheField();
+    void bareLetterInASpinFieldIsRefused();
+    void pressingWynikLeavesTheEditedFieldFirst();
+    void screenReaderNames();
+
+private:
+    std::unique_ptr<Fixture> m_program;
+};
+
+void MainWindowTest::startsWithOnlyTheMainWindowAndTheFirstFieldSelected() {
+    QVERIFY(Main->isShown());
+    QVERIFY(!AboutBox->isShown() && !OKBottomDlg->isShown() && !Informacje->isShown());
+    QVERIFY(OKBottomDlg->Label8->text().isEmpty()); // the dialog's show-handler has not run
+    QCOMPARE(Main->windowTitle(), QStringLiteral("Kalmenar v.1.9b"));
+    QCOMPARE(Main->Label2->text(), QStringLiteral("Za ile dni odbędzie się stosunek?"));
+    QCOMPARE(Main->Cykl->text(), QStringLiteral("30"));
+
+    QCOMPARE(Fixture::focused(), Main->Miesiaczka);
+    QCOMPARE(Main->Miesiaczka->selectedText(), QStringLiteral("0"));
+    Fixture::type(QStringLiteral("7"));
+    QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("7"));
+}
+
+void MainWindowTest::tabOrderRunsDownTheColumnsAndWraps() {
+    const QWidget* expected[] = {Main->Kochali, Main->Stosunek, Main->Cykl,    Main->Button4,
+                                 Main->Button3, Main->Button2,  Main->Button1, Main->Miesiaczka};
+    for (const QWidget* control : expected) {
+        Fixture::press(Qt::Key_Tab);
+        QCOMPARE(Fixture::focused(), control);
+    }
+    Fixture::press(Qt::Key_Backtab);
+    QCOMPARE(Fixture::focused(), Main->Button1);
+    // Entering a field by keyboard selects its text.
+    Fixture::press(Qt::Key_Tab);
+    Fixture::press(Qt::Key_Tab);
+    Fixture::press(Qt::Key_Tab);
+    QCOMPARE(Fixture::focused(), Main->Stosunek);
+    QCOMPARE(Main->Stosunek->selectedText(), QStringLiteral("0"));
+}
+
+void MainWindowTest::arrowKeysOnButtonsAndCheckBoxMoveTheFocus() {
+    Main->Kochali->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Right);
+    QCOMPARE(Fixture::focused(), Main->Stosunek);
+    Main->Button1->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Down);
+    QCOMPARE(Fixture::focused(), Main->Miesiaczka);
+    Main->Button4->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Up);
+    QCOMPARE(Fixture::focused(), Main->Cykl);
+    QVERIFY(!Main->Kochali->isChecked());
+}
+
+void MainWindowTest::checkBoxSwitchesTheQuestionsTense() {
+    Main->Kochali->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Space);
+    QVERIFY(Main->Kochali->isChecked());
+    QCOMPARE(Main->Label2->text(), QStringLiteral("Ile dni temu odbył się stosunek?"));
+    QTest::mouseClick(Main->Kochali, Qt::LeftButton);
+    QVERIFY(!Main->Kochali->isChecked());
+    QCOMPARE(Main->Label2->text(), QStringLiteral("Za ile dni odbędzie się stosunek?"));
+}
+
+void MainWindowTest::spaceAndEnterOnButtonsAndCheckBox() {
+    Main->Kochali->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Return); // nothing on the check box
+    Fixture::press(Qt::Key_Escape); // nothing anywhere
+    QVERIFY(!Main->Kochali->isChecked());
+
+    Main->Button3->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Return);
+    QVERIFY(Informacje->isShown());
+
+    Main->showForm();
+    QVERIFY(Fixture::waitActive(Main));
+    QCOMPARE(Fixture::focused(), Main->Button3);
+    Main->Button4->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Space);
+    QVERIFY(AboutBox->isShown());
+}
+
+void MainWindowTest::altWAndBareWEndTheProgram_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("alt");
+    QTest::newRow("Alt+W in a field") << "Miesiaczka" << true;
+    QTest::newRow("Alt+W on Wynik") << "Button2" << true;
+    QTest::newRow("W on O programie") << "Button4" << false;
+    QTest::newRow("W on Wynik") << "Button2" << false;
+    QTest::newRow("W on the check box") << "Kochali" << false;
+}
+
+void MainWindowTest::altWAndBareWEndTheProgram() {
+    QFETCH(QString, focus);
+    QFETCH(bool, alt);
+    Main->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    QSignalSpy results(OKBottomDlg, &Form::showing);
+    QVERIFY(Fixture::endsProgram(
+        [alt] { Fixture::press(Qt::Key_W, alt ? Qt::AltModifier : Qt::NoModifier); }));
+    QCOMPARE(results.count(), 0); // "Wynik" shares the letter but comes later
+}
+
+void MainWindowTest::closeRequestEndsTheProgramWithOtherWindowsOpen() {
+    AboutBox->showForm();
+    OKBottomDlg->showForm();
+    Informacje->showForm();
+    QVERIFY(Fixture::endsProgram([] { Main->close(); }));
+}
+
+void MainWindowTest::acceleratorsOpenWindowsWithoutLeavingTheField() {
+    Main->Cykl->setFocus(Qt::TabFocusReason);
+    Fixture::type(QStringLiteral("99"));
+
+    Fixture::press(Qt::Key_I, Qt::AltModifier);
+    QVERIFY(Informacje->isShown());
+    QVERIFY(Fixture::waitActive(Informacje));
+    QCOMPARE(Main->Cykl->text(), QStringLiteral("99"));
+    QCOMPARE(Main->focusWidget(), Main->Cykl);
+
+    Main->showForm();
+    QVERIFY(Fixture::waitActive(Main));
+    QCOMPARE(Fixture::focused(), Main->Cykl);
+    Fixture::press(Qt::Key_O, Qt::AltModifier);
+    QVERIFY(AboutBox->isShown());
+    QCOMPARE(Main->Cykl->text(), QStringLiteral("99"));
+    QVERIFY(!OKBottomDlg->isShown());
+}
+
+void MainWindowTest::bareLetterInASpinFieldIsRefused() {
+    QSignalSpy refused(Main->Miesiaczka, &SpinEdit::keyRefused);
+    Fixture::press(Qt::Key_W);
+    Fixture::press(Qt::Key_I);
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("0"));
+    QVERIFY(Main->isShown() && !Informacje->isShown());
+}
+
+void MainWindowTest::pressingWynikLeavesTheEditedFieldFirst() {
+    Main->Cykl->setFocus(Qt::TabFocusReason);
+    Fixture::type(QStringLiteral("99"));
+    Fixture::press(Qt::Key_I, Qt::AltModifier);
+    Main->showForm();
+    QVERIFY(Fixture::waitActive(Main));
+
+    QTest::mouseClick(Main->Button2, Qt::LeftButton);
+    QCOMPARE(Main->Cykl->text(), QStringLiteral("35"));
+    QVERIFY(OKBottomDlg->isShown());
+    QCOMPARE(OKBottomDlg->Label7->text(), QStringLiteral("35 dni"));
+}
+
+void MainWindowTest::screenReaderNames() {
+    const auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(Main->Miesiaczka),
+             QStringLiteral("Ile dni temu rozpoczęła się ostatnia miesiączka?"));
+    QCOMPARE(name(Main->Cykl), QStringLiteral("Ile dni trwa cykl miesięczny?"));
+    QCOMPARE(name(Main->Button1), QStringLiteral("Wyjście"));
+    QCOMPARE(name(Main->Kochali), QStringLiteral("Stusunek już się odbył"));
+    Main->Kochali->click();
+    QCOMPARE(name(Main->Stosunek), QStringLiteral("Ile dni temu odbył się stosunek?"));
+}
+
+int runMainWindowTest(int argc, char* argv[]) {
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

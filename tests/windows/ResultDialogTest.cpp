@@ -1,0 +1,240 @@
+#include "ProgramFixture.h"
+#include "ResultReport.h"
+#include "SpinEdit.h"
+#include "Suites.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using Fixture = ProgramFixture;
+
+namespace {
+
+// The six value labels, in the order of the report's fields.
+QStringList shownTexts() {
+    return {OKBottomDlg->Label7->text(),  OKBottomDlg->Label8->text(),
+            OKBottomDlg->Label9->text(),  OKBottomDlg->Label10->text(),
+            OKBottomDlg->Label11->text(), OKBottomDlg->Label6->text()};
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void setInputs(const QString& period, const QString& intercourse, const QString& cycle, bool done) {
+    Main->Miesiaczka->setText(period);
+    Main->Stosunek->setText(intercourse);
+    Main->Cykl->setText(cycle);
+    Main->Kochali->setChecked(done);
+}
+
+// "Wynik" as a user presses it: the focus moves onto it, then space.
+void pressWynik() {
+    Main->showForm();
+    QVERIFY(Fixture::waitActive(Main));
+    Main->Button2->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Space);
+}
+
+} // namespace
+
+class ResultDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_program = std::make_unique<Fixture>(); }
+    void cleanup() { m_program.reset(); }
+
+    void firstShowReportsTheInitialInputs();
+    void readsTheInputsAtTheMomentItOpens_data();
+    void readsTheInputsAtTheMomentItOpens();
+    void textsStayWhileVisibleAndAreRecomputedOnReopening();
+    void hideKeys_data();
+    void hideKeys();
+    void closeRequestHidesAndReopeningRecomputes();
+    void reappearsWhereItWasLeft();
+    void everyVerdictFitsTheVerdictArea();
+    void captionsAndValuesFitTheirBoxes();
+
+private:
+    std::unique_ptr<Fixture> m_program;
+};
+
+void ResultDialogTest::firstShowReportsTheInitialInputs() {
+    pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QCOMPARE(shownTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
+                                        utf8(kalmenar::FutureVerdicts.Other)}));
+    QCOMPARE(OKBottomDlg->windowTitle(), QStringLiteral("Wynik"));
+    QCOMPARE(Fixture::focused(), OKBottomDlg->OKBtn);
+    QVERIFY(OKBottomDlg->OKBtn->isDefault());
+    QCOMPARE(OKBottomDlg->frameGeometry().topLeft(),
+             Form::centredPosition(OKBottomDlg->frameGeometry().size(),
+                                   OKBottomDlg->screen()->geometry()));
+}
+
+void ResultDialogTest::readsTheInputsAtTheMomentItOpens_data() {
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("intercourse");
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("fertile, planned today")
+        << "14"
+        << "0"
+        << "28" << false << QStringList{"28 dni",  "14",     "14 dni temu",
+                                        "dzisiaj", "płodne", utf8(kalmenar::FutureVerdicts.For(0))};
+    QTest::newRow("both yesterday: the cycle before")
+        << "1"
+        << "1"
+        << "25" << true
+        << QStringList{"25 dni",  "25",        "wczoraj",
+                       "wczoraj", "niepłodne", utf8(kalmenar::PastVerdicts.For(13))};
+    QTest::newRow("tomorrow, unnormalised and unreadable text")
+        << "05"
+        << "1"
+        << "" << false
+        << QStringList{"25 dni", "6",         "5 dni temu",
+                       "jutro",  "niepłodne", utf8(kalmenar::FutureVerdicts.For(-6))};
+    QTest::newRow("number phrases")
+        << "30"
+        << "15"
+        << "35" << true
+        << QStringList{"35 dni",      "15",        "30 dni temu",
+                       "15 dni temu", "niepłodne", utf8(kalmenar::PastVerdicts.For(-2))};
+}
+
+void ResultDialogTest::readsTheInputsAtTheMomentItOpens() {
+    QFETCH(QString, period);
+    QFETCH(QString, intercourse);
+    QFETCH(QString, cycle);
+    QFETCH(bool, done);
+    QFETCH(QStringList, texts);
+    setInputs(period, intercourse, cycle, done);
+    pressWynik();
+    QCOMPARE(shownTexts(), texts);
+}
+
+void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
+    QSignalSpy showing(OKBottomDlg, &Form::showing);
+    pressWynik();
+    const QStringList first = shownTexts();
+
+    setInputs("14", "0", "28", true);
+    Main->Kochali->setChecked(false);
+    pressWynik(); // already open: only brought to the front
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QCOMPARE(shownTexts(), first);
+    QCOMPARE(showing.count(), 1);
+
+    Fixture::press(Qt::Key_Z);
+    QVERIFY(!OKBottomDlg->isShown());
+    QVERIFY(Fixture::waitActive(Main));
+    pressWynik();
+    QCOMPARE(showing.count(), 2);
+    QCOMPARE(OKBottomDlg->Label7->text(), QStringLiteral("28 dni"));
+    QCOMPARE(OKBottomDlg->Label11->text(), QStringLiteral("płodne"));
+}
+
+void ResultDialogTest::hideKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("z") << int(Qt::Key_Z) << int(Qt::NoModifier) << true;
+    QTest::newRow("Z") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << int(Qt::AltModifier) << true;
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("another letter") << int(Qt::Key_W) << int(Qt::NoModifier) << false;
+}
+
+void ResultDialogTest::hideKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, hides);
+    pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(OKBottomDlg->isShown(), !hides);
+    if (hides)
+        QVERIFY(Fixture::waitActive(Main));
+    QVERIFY(Main->isShown()); // "W" is not the main window's accelerator here
+}
+
+void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
+    pressWynik();
+    QVERIFY(!OKBottomDlg->close());
+    QVERIFY(!OKBottomDlg->isShown());
+    Main->Miesiaczka->setText("1");
+    pressWynik();
+    QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
+}
+
+void ResultDialogTest::reappearsWhereItWasLeft() {
+    pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    OKBottomDlg->move(5, 7);
+    OKBottomDlg->OKBtn->click();
+    pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QCOMPARE(OKBottomDlg->frameGeometry().topLeft(), QPoint(5, 7));
+}
+
+// Broken at word boundaries, every verdict stays inside the area's five lines.
+void ResultDialogTest::everyVerdictFitsTheVerdictArea() {
+    const QLabel* area = OKBottomDlg->Label6;
+    const QFontMetrics metrics(area->font());
+    for (const auto* table : {&kalmenar::PastVerdicts, &kalmenar::FutureVerdicts}) {
+        QStringList verdicts{utf8(table->Other)};
+        for (const std::string_view row : table->ByOffset)
+            verdicts << utf8(row);
+        for (const QString& verdict : verdicts) {
+            const QRect needed = metrics.boundingRect(QRect(QPoint(), area->size()),
+                                                      Qt::TextWordWrap | Qt::AlignHCenter, verdict);
+            QVERIFY2(needed.height() <= area->height() && needed.width() <= area->width(),
+                     qPrintable(verdict));
+        }
+    }
+}
+
+void ResultDialogTest::captionsAndValuesFitTheirBoxes() {
+    // The longest values the main window's ranges can produce.
+    const QStringList widestValues{"35 dni",      "35",        "30 dni temu",
+                                   "15 dni temu", "Za 15 dni", "niepłodne"};
+    for (const QLabel* value : {OKBottomDlg->Label7, OKBottomDlg->Label8, OKBottomDlg->Label9,
+                                OKBottomDlg->Label10, OKBottomDlg->Label11}) {
+        for (const QString& text : widestValues)
+            QVERIFY2(QFontMetrics(value->font()).horizontalAdvance(text) <= value->width(),
+                     qPrintable(text));
+    }
+    for (const QLabel* caption : {OKBottomDlg->Label1, OKBottomDlg->Label2, OKBottomDlg->Label3,
+                                  OKBottomDlg->Label4, OKBottomDlg->Label5}) {
+        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <=
+                     caption->width(),
+                 qPrintable(caption->text()));
+        QVERIFY(QFontMetrics(caption->font()).height() <= caption->height());
+    }
+}
+
+int runResultDialogTest(int argc, char* argv[]) {
+    ResultDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ResultDialogTest.moc"
