@@ -4,11 +4,28 @@
 
 #include "Form.h"
 
+class QFrame;
+class QLabel;
+class QPushButton;
+
 class TAboutBox : public Form {
     Q_OBJECT
 
 public:
     TAboutBox();
+
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* Comments = nullptr;
+    QPushButton* OKButton = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    void OKButtonClick();
 };
 
 extern TAboutBox* AboutBox;

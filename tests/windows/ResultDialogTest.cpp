@@ -60,10 +60,7 @@ private slots:
     void readsTheInputsAtTheMomentItOpens_data();
     void readsTheInputsAtTheMomentItOpens();
     void textsStayWhileVisibleAndAreRecomputedOnReopening();
-    void hideKeys_data();
-    void hideKeys();
     void closeRequestHidesAndReopeningRecomputes();
-    void reappearsWhereItWasLeft();
     void everyVerdictFitsTheVerdictArea();
     void captionsAndValuesFitTheirBoxes();
 
@@ -148,35 +145,6 @@ void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
     QCOMPARE(OKBottomDlg->Label11->text(), QStringLiteral("płodne"));
 }
 
-void ResultDialogTest::hideKeys_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("hides");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
-    QTest::newRow("z") << int(Qt::Key_Z) << int(Qt::NoModifier) << true;
-    QTest::newRow("Z") << int(Qt::Key_Z) << int(Qt::ShiftModifier) << true;
-    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << int(Qt::AltModifier) << true;
-    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
-    QTest::newRow("another letter") << int(Qt::Key_W) << int(Qt::NoModifier) << false;
-}
-
-void ResultDialogTest::hideKeys() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, hides);
-    pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(OKBottomDlg->isShown(), !hides);
-    if (hides)
-        QVERIFY(Fixture::waitActive(Main));
-    QVERIFY(Main->isShown()); // "W" is not the main window's accelerator here
-}
-
 void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
     pressWynik();
     QVERIFY(!OKBottomDlg->close());
@@ -184,16 +152,6 @@ void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
     Main->Miesiaczka->setText("1");
     pressWynik();
     QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
-}
-
-void ResultDialogTest::reappearsWhereItWasLeft() {
-    pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    OKBottomDlg->move(5, 7);
-    OKBottomDlg->OKBtn->click();
-    pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QCOMPARE(OKBottomDlg->frameGeometry().topLeft(), QPoint(5, 7));
 }
 
 // Broken at word boundaries, every verdict stays inside the area's five lines.

@@ -3,3 +3,4 @@
 
 int runMainWindowTest(int argc, char* argv[]);
 int runResultDialogTest(int argc, char* argv[]);
+int runDialogsTest(int argc, char* argv[]);

@@ -2,5 +2,5 @@
 #include "TestMain.h"
 
 int main(int argc, char* argv[]) {
-    return runSuites(argc, argv, {runMainWindowTest, runResultDialogTest});
+    return runSuites(argc, argv, {runMainWindowTest, runResultDialogTest, runDialogsTest});
 }

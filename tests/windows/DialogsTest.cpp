@@ -1,0 +1,165 @@
+#include "ProgramFixture.h"
+#include "Suites.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using Fixture = ProgramFixture;
+
+namespace {
+
+// The two dialogs that close only by their own button, opened as a user opens them.
+Form* openDialog(const QString& name) {
+    Main->showForm();
+    Fixture::waitActive(Main);
+    if (name == "Wynik") {
+        Main->Button2->setFocus(Qt::TabFocusReason);
+        Fixture::press(Qt::Key_Space);
+        return OKBottomDlg;
+    }
+    Fixture::press(Qt::Key_O, Qt::AltModifier);
+    return AboutBox;
+}
+
+void addDialogColumn() {
+    QTest::addColumn<QString>("dialog");
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_program = std::make_unique<Fixture>(); }
+    void cleanup() { m_program.reset(); }
+
+    void closeKeys_data();
+    void closeKeys();
+    void reappearsWhereItWasLeft_data();
+    void reappearsWhereItWasLeft();
+    void aboutBoxNeverChanges();
+    void aboutBoxTextsFitTheirBoxes();
+
+private:
+    std::unique_ptr<Fixture> m_program;
+};
+
+void DialogsTest::closeKeys_data() {
+    addDialogColumn();
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("hides");
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool hides;
+    };
+    const Key keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"z", Qt::Key_Z, Qt::NoModifier, true},
+        {"Z", Qt::Key_Z, Qt::ShiftModifier, true},
+        {"Alt+Z", Qt::Key_Z, Qt::AltModifier, true},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+        {"W, the main window's letter", Qt::Key_W, Qt::NoModifier, false},
+    };
+    for (const char* dialog : {"Wynik", "O programie"}) {
+        for (const Key& key : keys)
+            QTest::addRow("%s: %s", dialog, key.name)
+                << dialog << int(key.key) << int(key.modifiers) << key.hides;
+    }
+}
+
+void DialogsTest::closeKeys() {
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, hides);
+    Form* window = openDialog(dialog);
+    QVERIFY(Fixture::waitActive(window));
+    QVERIFY(qobject_cast<QPushButton*>(Fixture::focused())->isDefault());
+
+    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->isShown(), !hides);
+    if (hides)
+        QVERIFY(Fixture::waitActive(Main));
+    QVERIFY(Main->isShown());
+}
+
+void DialogsTest::reappearsWhereItWasLeft_data() {
+    addDialogColumn();
+    QTest::newRow("Wynik") << "Wynik";
+    QTest::newRow("O programie") << "O programie";
+}
+
+void DialogsTest::reappearsWhereItWasLeft() {
+    QFETCH(QString, dialog);
+    Form* window = openDialog(dialog);
+    QVERIFY(Fixture::waitActive(window));
+    QCOMPARE(window->frameGeometry().topLeft(),
+             Form::centredPosition(window->frameGeometry().size(), window->screen()->geometry()));
+
+    window->move(5, 7);
+    QVERIFY(!window->close()); // a close request from the desktop only hides it
+    QVERIFY(!window->isShown());
+    QCOMPARE(openDialog(dialog), window);
+    QVERIFY(Fixture::waitActive(window));
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(5, 7));
+}
+
+void DialogsTest::aboutBoxNeverChanges() {
+    const auto contents = [] {
+        QStringList texts;
+        for (const QLabel* label : AboutBox->findChildren<QLabel*>())
+            texts << label->objectName() + u'=' + label->text();
+        return texts;
+    };
+    openDialog("O programie");
+    QVERIFY(Fixture::waitActive(AboutBox));
+    const QStringList first = contents();
+    const QImage picture = AboutBox->ProgramIcon->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+
+    for (int i = 0; i < 3; ++i) {
+        AboutBox->OKButton->click();
+        QCOMPARE(openDialog("O programie"), AboutBox);
+    }
+    QCOMPARE(contents(), first);
+    QCOMPARE(AboutBox->ProgramIcon->pixmap().toImage(), picture);
+    QVERIFY(first.contains("Version=Wersja 1.9b"));
+}
+
+// Broken at word boundaries, no text needs more than its box.
+void DialogsTest::aboutBoxTextsFitTheirBoxes() {
+    for (const QLabel* label : AboutBox->findChildren<QLabel*>()) {
+        if (label == AboutBox->ProgramIcon)
+            continue;
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(QPoint(), label->size()),
+                                               Qt::TextWordWrap | Qt::AlignHCenter, label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(label->text()));
+    }
+    // The disclaimers are too long for one line and are broken, not clipped.
+    const QFontMetrics metrics(AboutBox->Label1->font());
+    QVERIFY(metrics.horizontalAdvance(AboutBox->Label1->text()) > AboutBox->Label1->width());
+}
+
+int runDialogsTest(int argc, char* argv[]) {
+    DialogsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DialogsTest.moc"
