@@ -7,7 +7,6 @@
 
 #include "Application.h"
 
-#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
