@@ -83,7 +83,9 @@ void configure(QPlainTextEdit& pane, const ControlSpec& spec) {
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    pane.setPlainText(captionOf(spec));
+    // A new pane is empty already: setting no text would only rebuild its document.
+    if (*spec.caption != '\0')
+        pane.setPlainText(captionOf(spec));
 }
 
 void configure(QFrame& frame, const ControlSpec& spec) {
@@ -106,6 +108,11 @@ void configure(QFrame& frame, const ControlSpec& spec) {
 void chainTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
     std::sort(controls.begin(), controls.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Qt 6.4 leaves a control that directly follows the window in the focus chain where it is
+    // when asked to put it last, so the window's first focus would go to it. Moved behind the
+    // first control beforehand, the last one goes to the end and the chain starts with the first.
+    if (controls.size() > 1)
+        QWidget::setTabOrder(controls.front().second, controls.back().second);
     for (std::size_t i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
 }

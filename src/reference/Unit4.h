@@ -1,14 +1,41 @@
-// The information browser: a list of topics and a fixed encyclopaedic text for each. Opened by
-// the main window's "Informacje"; it keeps its state for the whole run.
+// The information browser: a list of topics and a fixed encyclopaedic text for each, one pane per
+// text stacked over a blank one. Opened by the main window's "Informacje"; it keeps its state for
+// the whole run.
 #pragma once
 
 #include "Form.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
 
 class TInformacje : public Form {
     Q_OBJECT
 
 public:
     TInformacje();
+
+    QPlainTextEdit* Miesiaczka = nullptr;
+    QPushButton* Button1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPlainTextEdit* Graafa = nullptr;
+    QPlainTextEdit* Jajowod = nullptr;
+    QPlainTextEdit* Zaplodnienie = nullptr;
+    QPlainTextEdit* Jajnik = nullptr;
+    QPlainTextEdit* Przekwitanie = nullptr;
+    QPlainTextEdit* Ciaza = nullptr;
+    QPlainTextEdit* Obiawy = nullptr;
+    QPlainTextEdit* Zapobieganie = nullptr;
+    QPlainTextEdit* Aborcja = nullptr;
+    QPlainTextEdit* Macica = nullptr;
+    QPlainTextEdit* Plod = nullptr;
+    QPlainTextEdit* Porod = nullptr;
+    QPlainTextEdit* Zarodek = nullptr;
+    QPlainTextEdit* Pusty = nullptr;
+
+    void Button1Click();
+    void ComboBox1Change();
+    void FormCreate();
 };
 
 extern TInformacje* Informacje;

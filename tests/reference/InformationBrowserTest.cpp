@@ -1,0 +1,510 @@
+#include "ProgramFixture.h"
+#include "Suites.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+using Fixture = ProgramFixture;
+
+namespace {
+
+// The list's entries in their order, and the pane each one shows.
+const std::pair<const char*, const char*> Entries[] = {
+    {"Aborcja", "Aborcja"},
+    {"Ciąża", "Ciaza"},
+    {"Jajnik", "Jajnik"},
+    {"Jajowód", "Jajowod"},
+    {"Klimakterium", "Przekwitanie"},
+    {"Macica", "Macica"},
+    {"Menstruacja", "Miesiaczka"},
+    {"Obiawy ciąży", "Obiawy"},
+    {"Pęcherzyk Graafa", "Graafa"},
+    {"Płód", "Plod"},
+    {"Poród", "Porod"},
+    {"Przekwitanie", "Przekwitanie"},
+    {"Przerwanie ciąży", "Aborcja"},
+    {"Zapłodnienie", "Zaplodnienie"},
+    {"Zapobieganie ciąży", "Zapobieganie"},
+    {"Zarodek", "Zarodek"},
+};
+
+QPlainTextEdit* pane(const QString& name) {
+    return Informacje->findChild<QPlainTextEdit*>(name);
+}
+
+QStringList visibleTopicPanes() {
+    QStringList names;
+    for (const QPlainTextEdit* text : Informacje->findChildren<QPlainTextEdit*>()) {
+        if (text != Informacje->Pusty && text->isVisibleTo(Informacje))
+            names << text->objectName();
+    }
+    return names;
+}
+
+// The pane the user sees where the panes lie.
+QString paneOnTop() {
+    QWidget* top = Informacje->childAt(Informacje->Pusty->geometry().center());
+    while (top && !qobject_cast<QPlainTextEdit*>(top))
+        top = top->parentWidget();
+    return top ? top->objectName() : QString();
+}
+
+// What is kept of a pane between visits: its scroll position, caret and selection.
+struct PaneState {
+    int scroll = 0;
+    int position = 0;
+    int anchor = 0;
+    bool operator==(const PaneState&) const = default;
+};
+
+PaneState stateOf(const QPlainTextEdit* text) {
+    return {text->verticalScrollBar()->value(), text->textCursor().position(),
+            text->textCursor().anchor()};
+}
+
+// Into the pane from the list, a selection of its last line, and the scroll bar to its end.
+PaneState selectAndScrollToEnd(QPlainTextEdit* text) {
+    Fixture::press(Qt::Key_Tab);
+    Fixture::press(Qt::Key_End, Qt::ControlModifier);
+    Fixture::press(Qt::Key_Up, Qt::ShiftModifier);
+    text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    return stateOf(text);
+}
+
+// The main window's "Informacje" as the user presses it.
+void openBrowser() {
+    Fixture::press(Qt::Key_I, Qt::AltModifier);
+    QVERIFY(Fixture::waitActive(Informacje));
+}
+
+// Up or Down in the focused, closed list until `entry` is selected.
+void choose(const QString& entry) {
+    QComboBox* list = Informacje->ComboBox1;
+    list->setFocus(Qt::TabFocusReason);
+    const int wanted = list->findText(entry);
+    QVERIFY(wanted >= 0);
+    while (list->currentIndex() != wanted)
+        Fixture::press(list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void verifyShown(const QString& entry, const QString& paneName) {
+    QCOMPARE(Informacje->ComboBox1->currentText(), entry);
+    QCOMPARE(visibleTopicPanes(), QStringList{paneName});
+    QCOMPARE(paneOnTop(), paneName);
+    QCOMPARE(pane(paneName)->geometry(), Informacje->Pusty->geometry());
+    QCOMPARE(Fixture::focused(), Informacje->ComboBox1);
+    QVERIFY(!Informacje->ComboBox1->view()->isVisible());
+}
+
+} // namespace
+
+class InformationBrowserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_program = std::make_unique<Fixture>(); }
+    void cleanup() { m_program.reset(); }
+
+    void firstShowIsBlankWithTheFocusOnZamknij();
+    void everyEntryShowsItsPane_data();
+    void everyEntryShowsItsPane();
+    void panesKeepTheirStateAcrossTopics_data();
+    void panesKeepTheirStateAcrossTopics();
+    void panesIgnoreEditingKeys_data();
+    void panesIgnoreEditingKeys();
+    void panesSelectAndCopy();
+    void caretMovesScrollsAndShows();
+    void keys_data();
+    void keys();
+    void tabCycle_data();
+    void tabCycle();
+    void hidingKeepsEverythingForTheNextShow_data();
+    void hidingKeepsEverythingForTheNextShow();
+
+private:
+    std::unique_ptr<Fixture> m_program;
+};
+
+void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
+    QStringList entries;
+    for (const auto& [entry, paneName] : Entries)
+        entries << QString::fromUtf8(entry);
+    QStringList listed;
+    for (int i = 0; i < Informacje->ComboBox1->count(); ++i)
+        listed << Informacje->ComboBox1->itemText(i);
+    QCOMPARE(listed, entries);
+    QVERIFY(!Informacje->isShown());
+
+    openBrowser();
+    QCOMPARE(Informacje->windowTitle(), QStringLiteral("Informacje"));
+    QCOMPARE(Informacje->size(), QSize(495, 390));
+    QCOMPARE(Informacje->frameGeometry().topLeft(),
+             Form::centredPosition(Informacje->frameGeometry().size(),
+                                   Informacje->screen()->geometry()));
+    QCOMPARE(Informacje->ComboBox1->currentText(), QString());
+    QCOMPARE(visibleTopicPanes(), QStringList());
+    QCOMPARE(paneOnTop(), QStringLiteral("Pusty"));
+    QVERIFY(Informacje->Pusty->toPlainText().isEmpty());
+    QCOMPARE(Fixture::focused(), Informacje->Button1);
+    QVERIFY(!Informacje->Button1->isDefault());
+
+    Fixture::press(Qt::Key_Return);
+    QVERIFY(!Informacje->isShown());
+    QVERIFY(Fixture::waitActive(Main));
+}
+
+void InformationBrowserTest::everyEntryShowsItsPane_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("pane");
+    int index = 0;
+    for (const auto& [entry, paneName] : Entries) {
+        QTest::newRow(entry) << index << QString::fromUtf8(entry) << QString::fromLatin1(paneName);
+        ++index;
+    }
+}
+
+// Down from the empty list, Up from the last entry, and a click in the opened list.
+void InformationBrowserTest::everyEntryShowsItsPane() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, pane);
+    openBrowser();
+    QComboBox* list = Informacje->ComboBox1;
+    list->setFocus(Qt::TabFocusReason);
+
+    for (int step = 0; step <= index; ++step)
+        Fixture::press(Qt::Key_Down);
+    verifyShown(entry, pane);
+    if (QTest::currentTestFailed())
+        return;
+
+    Fixture::press(Qt::Key_End);
+    for (int step = list->count() - 1; step > index; --step)
+        Fixture::press(Qt::Key_Up);
+    verifyShown(entry, pane);
+    if (QTest::currentTestFailed())
+        return;
+
+    Fixture::press(index == 0 ? Qt::Key_End : Qt::Key_Home);
+    QVERIFY(list->currentText() != entry);
+    Fixture::press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* opened = list->view();
+    QVERIFY(opened->isVisible());
+    const QModelIndex item = opened->model()->index(index, 0);
+    opened->scrollTo(item);
+    QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(item).center());
+    verifyShown(entry, pane);
+}
+
+void InformationBrowserTest::panesKeepTheirStateAcrossTopics_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("otherPane");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<bool>("scrolls"); // longer than the 26 lines a pane shows
+    QTest::newRow("Poród, another topic, Poród") << "Poród"
+                                                 << "Zarodek"
+                                                 << "Zarodek"
+                                                 << "Poród"
+                                                 << "Porod" << true;
+    QTest::newRow("Klimakterium, another topic, Przekwitanie") << "Klimakterium"
+                                                               << "Macica"
+                                                               << "Macica"
+                                                               << "Przekwitanie"
+                                                               << "Przekwitanie" << false;
+    QTest::newRow("Aborcja, another topic, Przerwanie ciąży") << "Aborcja"
+                                                              << "Płód"
+                                                              << "Plod"
+                                                              << "Przerwanie ciąży"
+                                                              << "Aborcja" << true;
+    QTest::newRow("Przerwanie ciąży, Aborcja, Przerwanie ciąży") << "Przerwanie ciąży"
+                                                                 << "Aborcja"
+                                                                 << "Aborcja"
+                                                                 << "Przerwanie ciąży"
+                                                                 << "Aborcja" << true;
+}
+
+void InformationBrowserTest::panesKeepTheirStateAcrossTopics() {
+    QFETCH(QString, first);
+    QFETCH(QString, other);
+    QFETCH(QString, otherPane);
+    QFETCH(QString, again);
+    QFETCH(QString, pane);
+    QFETCH(bool, scrolls);
+    openBrowser();
+    choose(first);
+    QPlainTextEdit* text = ::pane(pane);
+    const PaneState left = selectAndScrollToEnd(text);
+    QCOMPARE(left.scroll, text->verticalScrollBar()->maximum());
+    QCOMPARE(left.scroll > 0, scrolls);
+    QVERIFY(left.anchor != left.position);
+
+    choose(other);
+    QCOMPARE(visibleTopicPanes(), QStringList{otherPane});
+    choose(again);
+    verifyShown(again, pane);
+    QCOMPARE(stateOf(text), left);
+}
+
+void InformationBrowserTest::panesIgnoreEditingKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::newRow("Z, the button's letter") << int(Qt::Key_Z) << int(Qt::ShiftModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+}
+
+// With the whole text selected, so that any edit would show.
+void InformationBrowserTest::panesIgnoreEditingKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    openBrowser();
+    choose(QStringLiteral("Jajowód"));
+    Fixture::press(Qt::Key_Tab);
+    QPlainTextEdit* text = Informacje->Jajowod;
+    QCOMPARE(Fixture::focused(), text);
+    const QString before = text->toPlainText();
+    const int revision = text->document()->revision();
+    Fixture::press(Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("wklejony tekst"));
+
+    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(text->toPlainText(), before);
+    QCOMPARE(text->document()->revision(), revision);
+    QVERIFY(Informacje->isShown());
+    QCOMPARE(Fixture::focused(), text);
+}
+
+void InformationBrowserTest::panesSelectAndCopy() {
+    openBrowser();
+    choose(QStringLiteral("Macica"));
+    Fixture::press(Qt::Key_Tab);
+    QPlainTextEdit* text = Informacje->Macica;
+    QCOMPARE(Fixture::focused(), text);
+
+    Fixture::press(Qt::Key_A, Qt::ControlModifier);
+    Fixture::press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text->toPlainText());
+
+    Fixture::press(Qt::Key_Home, Qt::ControlModifier);
+    Fixture::press(Qt::Key_End, Qt::ShiftModifier);
+    Fixture::press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text->document()->firstBlock().text());
+
+    const QRect secondLine = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(1)));
+    QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, secondLine.center() + QPoint(6, 0));
+    const QString word = text->textCursor().selectedText();
+    QVERIFY(!word.isEmpty() && !word.contains(u' '));
+    QVERIFY(text->document()->findBlockByNumber(1).text().startsWith(word));
+}
+
+void InformationBrowserTest::caretMovesScrollsAndShows() {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a steady caret, to be seen at any moment
+    openBrowser();
+    choose(QStringLiteral("Poród"));
+    Fixture::press(Qt::Key_Tab);
+    QPlainTextEdit* text = Informacje->Porod;
+    QCOMPARE(Fixture::focused(), text);
+    const auto line = [text] { return text->textCursor().blockNumber(); };
+    QCOMPARE(line(), 0);
+
+    Fixture::press(Qt::Key_Down);
+    QCOMPARE(line(), 1);
+    Fixture::press(Qt::Key_End);
+    QVERIFY(text->textCursor().atBlockEnd());
+    Fixture::press(Qt::Key_Home);
+    QVERIFY(text->textCursor().atBlockStart());
+    Fixture::press(Qt::Key_PageDown);
+    const int pageDown = line();
+    QVERIFY(pageDown > 10);
+    QVERIFY(text->verticalScrollBar()->value() > 0);
+    Fixture::press(Qt::Key_PageUp);
+    QVERIFY(line() < pageDown);
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    Fixture::press(Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(text->textCursor().atEnd());
+    QVERIFY(text->verticalScrollBar()->value() > 0);
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+
+    // At the start of an empty line nothing but the caret is drawn.
+    QTextBlock empty = text->document()->firstBlock();
+    while (!empty.text().isEmpty())
+        empty = empty.next();
+    text->setTextCursor(QTextCursor(empty));
+    const QRect caret = text->cursorRect();
+    const QImage shown = text->viewport()->grab().toImage();
+    QApplication::setCursorFlashTime(flashTime);
+    const QRgb background = shown.pixel(caret.right() + 4, caret.center().y());
+    bool drawn = false;
+    for (int x = caret.left(); x <= caret.right(); ++x)
+        drawn = drawn || shown.pixel(x, caret.center().y()) != background;
+    QVERIFY(drawn);
+}
+
+void InformationBrowserTest::keys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("hides");
+    QTest::addColumn<QString>("entry"); // selected afterwards
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+Z in the list") << "ComboBox1" << int(Qt::Key_Z) << alt << true << "Macica";
+    QTest::newRow("Alt+Z on Zamknij") << "Button1" << int(Qt::Key_Z) << alt << true << "Macica";
+    QTest::newRow("Alt+Z in a pane") << "Macica" << int(Qt::Key_Z) << alt << true << "Macica";
+    QTest::newRow("z on Zamknij") << "Button1" << int(Qt::Key_Z) << none << true << "Macica";
+    QTest::newRow("Enter on Zamknij")
+        << "Button1" << int(Qt::Key_Return) << none << true << "Macica";
+    QTest::newRow("Space on Zamknij")
+        << "Button1" << int(Qt::Key_Space) << none << true << "Macica";
+    QTest::newRow("z in the list")
+        << "ComboBox1" << int(Qt::Key_Z) << none << false << "Zapłodnienie";
+    QTest::newRow("z in a pane") << "Macica" << int(Qt::Key_Z) << none << false << "Macica";
+    QTest::newRow("Escape in the list")
+        << "ComboBox1" << int(Qt::Key_Escape) << none << false << "Macica";
+    QTest::newRow("Escape on Zamknij")
+        << "Button1" << int(Qt::Key_Escape) << none << false << "Macica";
+    QTest::newRow("Escape in a pane")
+        << "Macica" << int(Qt::Key_Escape) << none << false << "Macica";
+    QTest::newRow("Enter in the list")
+        << "ComboBox1" << int(Qt::Key_Return) << none << false << "Macica";
+    QTest::newRow("Enter in a pane")
+        << "Macica" << int(Qt::Key_Return) << none << false << "Macica";
+}
+
+void InformationBrowserTest::keys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, hides);
+    QFETCH(QString, entry);
+    openBrowser();
+    choose(QStringLiteral("Macica"));
+    QWidget* target = Informacje->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+
+    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Informacje->isShown(), !hides);
+    QCOMPARE(Informacje->ComboBox1->currentText(), entry);
+    if (hides) {
+        QVERIFY(Fixture::waitActive(Main));
+        return;
+    }
+    const auto shown = std::find_if(std::begin(Entries), std::end(Entries), [&](const auto& row) {
+        return QString::fromUtf8(row.first) == entry;
+    });
+    QCOMPARE(visibleTopicPanes(), QStringList{QString::fromLatin1(shown->second)});
+    QCOMPARE(Fixture::focused(), target);
+    QVERIFY(!Informacje->ComboBox1->view()->isVisible());
+}
+
+void InformationBrowserTest::tabCycle_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("cycle"); // from "Zamknij" on
+    QTest::newRow("no topic") << QString() << QStringList{"Button1", "ComboBox1", "Pusty"};
+    QTest::newRow("Menstruacja") << "Menstruacja"
+                                 << QStringList{"Button1", "ComboBox1", "Pusty", "Miesiaczka"};
+    QTest::newRow("Pęcherzyk Graafa")
+        << "Pęcherzyk Graafa" << QStringList{"Button1", "ComboBox1", "Graafa", "Pusty"};
+    QTest::newRow("Zarodek") << "Zarodek"
+                             << QStringList{"Button1", "ComboBox1", "Zarodek", "Pusty"};
+}
+
+// Tab and the arrows on "Zamknij" go round, twice each way; hidden panes are skipped.
+void InformationBrowserTest::tabCycle() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, cycle);
+    openBrowser();
+    if (!entry.isEmpty())
+        choose(entry);
+    const auto focusedName = [] { return Fixture::focused()->objectName(); };
+    const qsizetype length = cycle.size();
+
+    Informacje->Button1->setFocus(Qt::TabFocusReason);
+    for (qsizetype step = 1; step <= 2 * length; ++step) {
+        Fixture::press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), cycle[step % length]);
+    }
+    for (qsizetype step = 2 * length - 1; step >= 0; --step) {
+        Fixture::press(Qt::Key_Backtab);
+        QCOMPARE(focusedName(), cycle[step % length]);
+    }
+    for (const Qt::Key forward : {Qt::Key_Right, Qt::Key_Down}) {
+        Informacje->Button1->setFocus(Qt::TabFocusReason);
+        Fixture::press(forward);
+        QCOMPARE(focusedName(), cycle[1]);
+    }
+    for (const Qt::Key back : {Qt::Key_Left, Qt::Key_Up}) {
+        Informacje->Button1->setFocus(Qt::TabFocusReason);
+        Fixture::press(back);
+        QCOMPARE(focusedName(), cycle.last());
+    }
+    QCOMPARE(Informacje->ComboBox1->currentText(), entry);
+}
+
+void InformationBrowserTest::hidingKeepsEverythingForTheNextShow_data() {
+    QTest::addColumn<bool>("closeRequest"); // or Alt+Z
+    QTest::newRow("close request") << true;
+    QTest::newRow("Alt+Z") << false;
+}
+
+void InformationBrowserTest::hidingKeepsEverythingForTheNextShow() {
+    QFETCH(bool, closeRequest);
+    openBrowser();
+    const QPoint moved(40, 30); // where the user dragged it
+    Informacje->move(moved);
+    choose(QStringLiteral("Poród"));
+    QPlainTextEdit* text = Informacje->Porod;
+    const PaneState left = selectAndScrollToEnd(text);
+    QCOMPARE(Fixture::focused(), text);
+
+    if (closeRequest)
+        QVERIFY(!Informacje->close());
+    else
+        Fixture::press(Qt::Key_Z, Qt::AltModifier);
+    QVERIFY(!Informacje->isShown());
+    QVERIFY(Fixture::waitActive(Main));
+
+    for (int show = 0; show < 2; ++show) { // the second while it is open: only to the front
+        Main->showForm();
+        QVERIFY(Fixture::waitActive(Main));
+        openBrowser();
+        QCOMPARE(Informacje->frameGeometry().topLeft(), moved);
+        QCOMPARE(Informacje->ComboBox1->currentText(), QStringLiteral("Poród"));
+        QCOMPARE(visibleTopicPanes(), QStringList{"Porod"});
+        QCOMPARE(stateOf(text), left);
+        QCOMPARE(Fixture::focused(), text);
+    }
+}
+
+int runInformationBrowserTest(int argc, char* argv[]) {
+    InformationBrowserTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "InformationBrowserTest.moc"

@@ -1,0 +1,91 @@
+#include "ProgramFixture.h"
+#include "Suites.h"
+#include "Unit4.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+using Fixture = ProgramFixture;
+
+class TopicTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_program = std::make_unique<Fixture>(); }
+    void cleanup() { m_program.reset(); }
+
+    void everyTextIsLoadedWhole_data();
+    void everyTextIsLoadedWhole();
+
+private:
+    std::unique_ptr<Fixture> m_program;
+};
+
+void TopicTextsTest::everyTextIsLoadedWhole_data() {
+    QTest::addColumn<int>("lines"); // the empty ones between paragraphs included
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("Aborcja") << 34 << 7;
+    QTest::newRow("Ciaza") << 36 << 6;
+    QTest::newRow("Jajnik") << 30 << 6;
+    QTest::newRow("Jajowod") << 11 << 2; // the eleventh line is empty
+    QTest::newRow("Przekwitanie") << 20 << 4;
+    QTest::newRow("Macica") << 22 << 4;
+    QTest::newRow("Miesiaczka") << 37 << 8;
+    QTest::newRow("Obiawy") << 37 << 7;
+    QTest::newRow("Graafa") << 17 << 3;
+    QTest::newRow("Plod") << 23 << 4;
+    QTest::newRow("Porod") << 41 << 6;
+    QTest::newRow("Zaplodnienie") << 36 << 7;
+    QTest::newRow("Zapobieganie") << 39 << 10;
+    QTest::newRow("Zarodek") << 30 << 4;
+}
+
+// Each text in its pane as written: lines already broken to fit, so that none wraps, in the
+// Windows-1250 repertoire the program's texts keep to.
+void TopicTextsTest::everyTextIsLoadedWhole() {
+    QFETCH(int, lines);
+    QFETCH(int, paragraphs);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QFile file(QStringLiteral(":/topics/%1.txt").arg(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf8(bytes);
+    QCOMPARE(text.toUtf8(), bytes);
+    const auto* pane = Informacje->findChild<QPlainTextEdit*>(name);
+    QVERIFY(pane);
+    QCOMPARE(pane->toPlainText(), text);
+
+    QVERIFY(text.endsWith(u'\n'));
+    const QStringList rows = text.chopped(1).split(u'\n');
+    QCOMPARE(rows.size(), lines);
+    int started = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool empty = rows[i].isEmpty();
+        QVERIFY2(!empty || (i > 0 && !rows[i - 1].isEmpty()), qPrintable(QString::number(i + 1)));
+        started += !empty && (i == 0 || rows[i - 1].isEmpty());
+    }
+    QCOMPARE(started, paragraphs);
+
+    const QFontMetrics metrics(pane->font());
+    const int textWidth = pane->viewport()->width() - 2 * int(pane->document()->documentMargin());
+    for (const QString& row : rows) {
+        QVERIFY2(row.size() <= 74, qPrintable(row));
+        QVERIFY2(metrics.horizontalAdvance(row) <= textWidth, qPrintable(row));
+        QStringEncoder cp1250("windows-1250");
+        QVERIFY(cp1250.isValid());
+        const QByteArray encoded = cp1250.encode(row);
+        QVERIFY2(!cp1250.hasError() && encoded.size() == row.size(), qPrintable(row));
+    }
+}
+
+int runTopicTextsTest(int argc, char* argv[]) {
+    TopicTextsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TopicTextsTest.moc"
