@@ -1,7 +1,7 @@
 # The README's commands. Each one first installs what it needs (scripts/install-deps).
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan bench fuzz format
+.PHONY: deps build run test test-asan bench fuzz package format
 
 deps:
 	scripts/install-deps
@@ -32,6 +32,11 @@ fuzz: deps
 	cmake --build --preset fuzz
 	mkdir -p build-fuzz/corpus
 	cd build-fuzz && bin/assessment_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 corpus
+
+# The Debian package of the release build: build-release/kalmenar_<version>_<arch>.deb.
+package: deps
+	cmake --preset release
+	cmake --build --preset release --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

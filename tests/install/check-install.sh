@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch DESTDIR under /usr, as the Debian package does, and checks what a
+# desktop and a software centre will read there: the exact set of files, the desktop entry and the
+# metainfo as their validators see them, that the entry's Exec and Icon name installed files, and
+# that the menu icon is a 32×32 RGBA PNG.
+#
+#   check-install.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+app_id=org.example.Kalmenar
+
+for tool in desktop-file-validate appstreamcli od; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
+done
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Everything the package ships, and nothing else: a stray install rule shows up here.
+expected=$(sort <<LIST
+usr/bin/kalmenar
+usr/share/applications/$app_id.desktop
+usr/share/icons/hicolor/32x32/apps/$app_id.png
+usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/metainfo/$app_id.metainfo.xml
+LIST
+)
+installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
+if [ "$installed" != "$expected" ]; then
+    fail "installed files differ from the expected set:"
+    diff <(echo "$expected") <(echo "$installed") >&2 || true
+fi
+
+# Validates the metainfo, and that the desktop entry it names as launchable is installed.
+report=$(appstreamcli validate-tree --no-net --strict --explain "$root" 2>&1) ||
+    fail "appstreamcli validate-tree: $report"
+
+desktop=$root/usr/share/applications/$app_id.desktop
+if [ -f "$desktop" ]; then
+    # desktop-file-validate exits 0 on warnings and hints: any line it prints counts.
+    report=$(desktop-file-validate "$desktop" 2>&1) || true
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+
+    # The first word of Exec must be a program we install; Icon must name both of our icons.
+    exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" | head -n1)
+    [[ -n $exec_program && -x $root/usr/bin/$exec_program ]] ||
+        fail "Exec '$exec_program' is not an installed program in /usr/bin"
+    icon=$(sed -n 's/^Icon=//p' "$desktop" | head -n1)
+    for file in "32x32/apps/$icon.png" "scalable/apps/$icon.svg"; do
+        [[ -n $icon && -f $root/usr/share/icons/hicolor/$file ]] ||
+            fail "Icon '$icon' has no hicolor/$file"
+    done
+fi
+
+# PNG header: the signature, the IHDR chunk's length and name, width and height (32 each, as
+# 4-byte big-endian), bit depth 8 and colour type 6 (RGBA: the icon's background is transparent).
+png=$root/usr/share/icons/hicolor/32x32/apps/$app_id.png
+if [ -f "$png" ]; then
+    signature=89504e470d0a1a0a ihdr=0000000d49484452 width=00000020 height=00000020 rgba8=0806
+    header=$(od -An -tx1 -N26 "$png" | tr -d ' \n')
+    [ "$header" = "$signature$ihdr$width$height$rgba8" ] ||
+        fail "menu icon is not a 32x32 8-bit RGBA PNG (header $header)"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures install check(s) failed" >&2
+    exit 1
+fi
+echo "install checks passed"
