@@ -25,6 +25,7 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	build-release/bin/assessment_bench
+	bench/startup/run build-release/bin
 
 # A bounded run from an empty corpus; a finding is written to build-fuzz/ and fails the target.
 fuzz: deps

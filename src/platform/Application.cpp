@@ -1,8 +1,11 @@
 #include "Application.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,14 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         previousHandler(type, context, text);
 }
 
+// Read in the format its name ends with: left to guess, the reader would load every installed
+// image plugin to ask whether it reads that format, which costs start-up time and memory.
+QIcon iconFrom(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard() {
@@ -40,7 +51,7 @@ Application::Application(int& argc, char** argv, const QString& title, const QSt
     release();
     // No display name: the platform would append it to every window's caption.
     setApplicationName(QStringLiteral("kalmenar"));
-    setWindowIcon(QIcon(iconPath));
+    setWindowIcon(iconFrom(iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
     static constexpr int DesktopFontPixels = 11;
 
-    // `iconPath` names an image, normally a Qt resource.
+    // `iconPath` names an image, normally a Qt resource, whose name ends in its format (".xpm").
     Application(int& argc, char** argv, const QString& title, const QString& iconPath);
 
     static Application* instance();

@@ -160,13 +160,20 @@ void Form::scaleLayout() {
             font.setPixelSize(qRound(font.pixelSize() * fontFactor));
         return font;
     };
+    // Taken before the window's font changes: a control may hand its font on to parts of its
+    // own (a list's drop-down), which must not be scaled twice.
+    std::vector<std::pair<QWidget*, QFont>> ownFonts;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            ownFonts.emplace_back(child, child->font());
+    }
     setFont(scaledFont(font()));
+    for (const auto& [child, own] : ownFonts)
+        child->setFont(scaledFont(own));
     const qreal factor = layoutScale(QFontMetrics(font()).height(), designTextHeight);
 
     const auto scaled = [factor](int v) { return qRound(v * factor); };
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            child->setFont(scaledFont(child->font()));
         if (factor != 1.0) {
             const QRect r = child->geometry();
             child->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));

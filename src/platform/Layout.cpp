@@ -34,7 +34,10 @@ void configureCommon(QWidget& control, const ControlSpec& spec) {
     QFont font = control.font();
     font.setPixelSize(spec.fontPixels);
     font.setBold(spec.bold);
-    control.setFont(font);
+    // A control that inherits the font it needs goes on inheriting it (and is scaled with its
+    // window): a font of its own would make a list box build its whole drop-down list now.
+    if (font != control.font())
+        control.setFont(font);
     control.setForegroundRole(spec.textColour);
     if (spec.tabOrder == ControlSpec::NoTab)
         control.setFocusPolicy(Qt::NoFocus);
@@ -75,6 +78,9 @@ void configure(QComboBox& list, const ControlSpec& spec) {
     list.addItems(captionOf(spec).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
+    // Styles that open the list as a menu over the field (Fusion does) show every entry and
+    // ignore the number above; the scrolling list keeps to it.
+    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 void configure(QPlainTextEdit& pane, const ControlSpec& spec) {
