@@ -27,12 +27,14 @@ bench: deps
 	build-release/bin/assessment_bench
 	bench/startup/run build-release/bin
 
-# A bounded run from an empty corpus; a finding is written to build-fuzz/ and fails the target.
+# A bounded run of each target from its own corpus; a finding is written to build-fuzz/ and fails
+# the target.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	mkdir -p build-fuzz/corpus
+	mkdir -p build-fuzz/corpus build-fuzz/corpus-spin-edit
 	cd build-fuzz && bin/assessment_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 corpus
+	cd build-fuzz && bin/spin_edit_read_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 corpus-spin-edit
 
 # The Debian package of the release build: build-release/kalmenar_<version>_<arch>.deb.
 package: deps

@@ -10,9 +10,22 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace {
+
+// Styles that open a list as a menu over its field (Fusion does) show every entry and ignore the
+// list's number of visible entries; the scrolling drop-down keeps to it.
+class ScrollingListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QString captionOf(const ControlSpec& spec) {
     return QString::fromUtf8(spec.caption);
@@ -78,9 +91,9 @@ void configure(QComboBox& list, const ControlSpec& spec) {
     list.addItems(captionOf(spec).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
-    // Styles that open the list as a menu over the field (Fusion does) show every entry and
-    // ignore the number above; the scrolling list keeps to it.
-    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    auto* style = new ScrollingListStyle;
+    style->setParent(&list);
+    list.setStyle(style);
 }
 
 void configure(QPlainTextEdit& pane, const ControlSpec& spec) {

@@ -209,7 +209,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     setTextMargins(0, 0, ButtonWidth, 0);
     for (auto [button, delta] : {std::pair{m_upButton, 1}, std::pair{m_downButton, -1}}) {
         connect(button, &SpinArrowButton::pressed, this, &SpinEdit::enterFromArrowButton);
-        connect(button, &SpinArrowButton::stepRequested, this, [this, delta] { step(delta); });
+        connect(button, &SpinArrowButton::stepRequested, this, [this, by = delta] { step(by); });
     }
 }
 
