@@ -27,68 +27,68 @@ public:
     }
 };
 
-QString captionOf(const ControlSpec& spec) {
-    return QString::fromUtf8(spec.caption);
+QString captionOf(const ControlSpec& entry) {
+    return QString::fromUtf8(entry.caption);
 }
 
 } // namespace
 
-QWidget* parentFor(QWidget* window, const ControlSpec& spec) {
-    if (*spec.parent == '\0')
+QWidget* parentFor(QWidget* window, const ControlSpec& entry) {
+    if (*entry.parent == '\0')
         return window;
-    auto* container = window->findChild<QWidget*>(QString::fromLatin1(spec.parent));
+    auto* container = window->findChild<QWidget*>(QString::fromLatin1(entry.parent));
     Q_ASSERT_X(container, "parentFor", "a container row must come before its contents");
     return container;
 }
 
-void configureCommon(QWidget& control, const ControlSpec& spec) {
-    control.setObjectName(QString::fromLatin1(spec.name));
-    control.setGeometry(spec.geometry);
+void configureCommon(QWidget& control, const ControlSpec& entry) {
+    control.setObjectName(QString::fromLatin1(entry.name));
+    control.setGeometry(entry.geometry);
     QFont font = control.font();
-    font.setPixelSize(spec.fontPixels);
-    font.setBold(spec.bold);
+    font.setPixelSize(entry.fontPixels);
+    font.setBold(entry.bold);
     // A control that inherits the font it needs goes on inheriting it (and is scaled with its
     // window): a font of its own would make a list box build its whole drop-down list now.
     if (font != control.font())
         control.setFont(font);
-    control.setForegroundRole(spec.textColour);
-    if (spec.tabOrder == ControlSpec::NoTab)
+    control.setForegroundRole(entry.textColour);
+    if (entry.tabOrder == ControlSpec::NoTab)
         control.setFocusPolicy(Qt::NoFocus);
 }
 
-void configure(QLabel& label, const ControlSpec& spec) {
-    label.setAlignment(spec.alignment);
-    label.setWordWrap(spec.wordWrap);
+void configure(QLabel& label, const ControlSpec& entry) {
+    label.setAlignment(entry.alignment);
+    label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
-    if (spec.look == ControlSpec::Look::Picture) {
+    if (entry.look == ControlSpec::Look::Picture) {
         // The icon at its own size, never scaled, in the top-left corner.
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
         label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return;
     }
-    label.setText(captionOf(spec));
+    label.setText(captionOf(entry));
 }
 
-void configure(SpinEdit& field, const ControlSpec& spec) {
-    field.setRange(spec.range.minValue, spec.range.maxValue);
-    field.setValue(spec.range.value);
+void configure(SpinEdit& field, const ControlSpec& entry) {
+    field.setRange(entry.range.minValue, entry.range.maxValue);
+    field.setValue(entry.range.value);
 }
 
-void configure(QCheckBox& box, const ControlSpec& spec) {
-    box.setText(captionOf(spec));
+void configure(QCheckBox& box, const ControlSpec& entry) {
+    box.setText(captionOf(entry));
 }
 
-void configure(QPushButton& button, const ControlSpec& spec) {
-    button.setText(captionOf(spec));
+void configure(QPushButton& button, const ControlSpec& entry) {
+    button.setText(captionOf(entry));
     // The window dispatches accelerators itself, in creation order; Qt's own mnemonic shortcuts
     // would make two captions with the same letter only move the focus.
     button.setShortcut(QKeySequence());
     button.setAutoDefault(false);
 }
 
-void configure(QComboBox& list, const ControlSpec& spec) {
-    list.addItems(captionOf(spec).split(u'\n'));
+void configure(QComboBox& list, const ControlSpec& entry) {
+    list.addItems(captionOf(entry).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
     auto* style = new ScrollingListStyle;
@@ -96,19 +96,19 @@ void configure(QComboBox& list, const ControlSpec& spec) {
     list.setStyle(style);
 }
 
-void configure(QPlainTextEdit& pane, const ControlSpec& spec) {
+void configure(QPlainTextEdit& pane, const ControlSpec& entry) {
     pane.setReadOnly(true);
     pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A new pane is empty already: setting no text would only rebuild its document.
-    if (*spec.caption != '\0')
-        pane.setPlainText(captionOf(spec));
+    if (*entry.caption != '\0')
+        pane.setPlainText(captionOf(entry));
 }
 
-void configure(QFrame& frame, const ControlSpec& spec) {
-    switch (spec.look) {
+void configure(QFrame& frame, const ControlSpec& entry) {
+    switch (entry.look) {
     case ControlSpec::Look::Bevel: // a lowered 1-pixel outline
         frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         break;

@@ -44,41 +44,41 @@ struct ControlSpec {
 };
 
 // The kind-specific part of building each control.
-void configure(QLabel& label, const ControlSpec& spec);
-void configure(SpinEdit& field, const ControlSpec& spec);
-void configure(QCheckBox& box, const ControlSpec& spec);
-void configure(QPushButton& button, const ControlSpec& spec);
-void configure(QComboBox& list, const ControlSpec& spec);
-void configure(QPlainTextEdit& pane, const ControlSpec& spec);
-void configure(QFrame& frame, const ControlSpec& spec);
+void configure(QLabel& label, const ControlSpec& entry);
+void configure(SpinEdit& field, const ControlSpec& entry);
+void configure(QCheckBox& box, const ControlSpec& entry);
+void configure(QPushButton& button, const ControlSpec& entry);
+void configure(QComboBox& list, const ControlSpec& entry);
+void configure(QPlainTextEdit& pane, const ControlSpec& entry);
+void configure(QFrame& frame, const ControlSpec& entry);
 // What every control gets; returns the control's parent for the row.
-QWidget* parentFor(QWidget* window, const ControlSpec& spec);
-void configureCommon(QWidget& control, const ControlSpec& spec);
+QWidget* parentFor(QWidget* window, const ControlSpec& entry);
+void configureCommon(QWidget& control, const ControlSpec& entry);
 void chainTabOrder(std::vector<std::pair<int, QWidget*>> controls);
 
 template <class Window, class... Controls> struct ControlRow {
     std::variant<Controls * Window::*...> member;
-    ControlSpec spec;
+    ControlSpec entry;
 };
 
 // Creates the controls in the table's order, which is also their stacking order (first lowest).
 template <class Window, class Rows> void buildControls(Window& window, const Rows& rows) {
     std::vector<std::pair<int, QWidget*>> tabbed;
     for (const auto& row : rows) {
-        QWidget* parent = parentFor(&window, row.spec);
+        QWidget* parent = parentFor(&window, row.entry);
         QWidget* control = std::visit(
             [&](auto member) -> QWidget* {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
                 auto* created = new Control(parent);
                 window.*member = created;
-                configureCommon(*created, row.spec);
-                configure(*created, row.spec);
+                configureCommon(*created, row.entry);
+                configure(*created, row.entry);
                 return created;
             },
             row.member);
-        if (row.spec.tabOrder != ControlSpec::NoTab)
-            tabbed.emplace_back(row.spec.tabOrder, control);
+        if (row.entry.tabOrder != ControlSpec::NoTab)
+            tabbed.emplace_back(row.entry.tabOrder, control);
     }
     chainTabOrder(std::move(tabbed));
 }

@@ -93,7 +93,7 @@ void loadTopicTexts(TInformacje& window) {
         const Pane* pane = std::get_if<Pane>(&row.member);
         if (!pane || *pane == &TInformacje::Pusty)
             continue;
-        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(row.spec.name)));
+        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(row.entry.name)));
         if (text.open(QIODevice::ReadOnly))
             (window.**pane)->setPlainText(QString::fromUtf8(text.readAll()));
     }
