@@ -5,8 +5,8 @@
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-    Application application(argc, argv, QStringLiteral("Kalmenar 1.9b"),
-                            QStringLiteral(":/MAINICON.xpm"));
+    Application application(argc, argv, QString::fromUtf8(ProgramWindows::ApplicationTitle),
+                            QString::fromUtf8(ProgramWindows::ApplicationIcon));
     ProgramWindows windows;
     FirstPaintExit exitAfterPaint(Main);
     Main->showForm();

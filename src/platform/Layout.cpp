@@ -64,7 +64,6 @@ void configure(QLabel& label, const ControlSpec& entry) {
     if (entry.look == ControlSpec::Look::Picture) {
         // The icon at its own size, never scaled, in the top-left corner.
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
-        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return;
     }
     label.setText(captionOf(entry));

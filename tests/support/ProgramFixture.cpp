@@ -2,6 +2,8 @@
 
 #include "Unit1.h"
 
+#include <QPushButton>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -35,4 +37,11 @@ bool ProgramFixture::endsProgram(const std::function<void()>& action) {
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     watchdog.start(1500);
     return QCoreApplication::exec() == 0;
+}
+
+void ProgramFixture::pressWynik() {
+    Main->showForm();
+    QVERIFY(waitActive(Main));
+    Main->Button2->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
 }

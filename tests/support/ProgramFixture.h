@@ -21,6 +21,8 @@ public:
     static QWidget* focused();
     // Waits until `window` is the active window; false if it never becomes it.
     static bool waitActive(QWidget* window);
+    // "Wynik" as a user presses it from the main window: the focus moves onto it, then Space.
+    static void pressWynik();
     // Runs `action` inside the application's event loop: true when it ends the loop with 0.
     static bool endsProgram(const std::function<void()>& action);
 

@@ -17,13 +17,12 @@ namespace {
 
 // The two dialogs that close only by their own button, opened as a user opens them.
 Form* openDialog(const QString& name) {
-    Main->showForm();
-    Fixture::waitActive(Main);
     if (name == "Wynik") {
-        Main->Button2->setFocus(Qt::TabFocusReason);
-        Fixture::press(Qt::Key_Space);
+        Fixture::pressWynik();
         return OKBottomDlg;
     }
+    Main->showForm();
+    Fixture::waitActive(Main);
     Fixture::press(Qt::Key_O, Qt::AltModifier);
     return AboutBox;
 }

@@ -39,14 +39,6 @@ void setInputs(const QString& period, const QString& intercourse, const QString&
     Main->Kochali->setChecked(done);
 }
 
-// "Wynik" as a user presses it: the focus moves onto it, then space.
-void pressWynik() {
-    Main->showForm();
-    QVERIFY(Fixture::waitActive(Main));
-    Main->Button2->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Space);
-}
-
 } // namespace
 
 class ResultDialogTest : public QObject {
@@ -69,7 +61,7 @@ private:
 };
 
 void ResultDialogTest::firstShowReportsTheInitialInputs() {
-    pressWynik();
+    Fixture::pressWynik();
     QVERIFY(Fixture::waitActive(OKBottomDlg));
     QCOMPARE(shownTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
                                         utf8(kalmenar::FutureVerdicts.Other)}));
@@ -120,18 +112,18 @@ void ResultDialogTest::readsTheInputsAtTheMomentItOpens() {
     QFETCH(bool, done);
     QFETCH(QStringList, texts);
     setInputs(period, intercourse, cycle, done);
-    pressWynik();
+    Fixture::pressWynik();
     QCOMPARE(shownTexts(), texts);
 }
 
 void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
     QSignalSpy showing(OKBottomDlg, &Form::showing);
-    pressWynik();
+    Fixture::pressWynik();
     const QStringList first = shownTexts();
 
     setInputs("14", "0", "28", true);
     Main->Kochali->setChecked(false);
-    pressWynik(); // already open: only brought to the front
+    Fixture::pressWynik(); // already open: only brought to the front
     QVERIFY(Fixture::waitActive(OKBottomDlg));
     QCOMPARE(shownTexts(), first);
     QCOMPARE(showing.count(), 1);
@@ -139,18 +131,18 @@ void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
     Fixture::press(Qt::Key_Z);
     QVERIFY(!OKBottomDlg->isShown());
     QVERIFY(Fixture::waitActive(Main));
-    pressWynik();
+    Fixture::pressWynik();
     QCOMPARE(showing.count(), 2);
     QCOMPARE(OKBottomDlg->Label7->text(), QStringLiteral("28 dni"));
     QCOMPARE(OKBottomDlg->Label11->text(), QStringLiteral("płodne"));
 }
 
 void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
-    pressWynik();
+    Fixture::pressWynik();
     QVERIFY(!OKBottomDlg->close());
     QVERIFY(!OKBottomDlg->isShown());
     Main->Miesiaczka->setText("1");
-    pressWynik();
+    Fixture::pressWynik();
     QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
 }
 
