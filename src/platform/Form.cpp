@@ -71,8 +71,7 @@ constexpr int DesignDpi = 96;
 
 } // namespace
 
-Form::Form(Frame frame, QSize clientSize)
-    : QWidget(nullptr, flagsFor(frame)), m_clientSize(clientSize) {
+Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)) {
     setFixedSize(clientSize);
     allForms().push_back(this);
     stackingOrder().push_back(this);
@@ -180,8 +179,7 @@ void Form::scaleLayout() {
         }
     }
     if (factor != 1.0) {
-        m_clientSize = QSize(scaled(m_clientSize.width()), scaled(m_clientSize.height()));
-        setFixedSize(m_clientSize);
+        setFixedSize(scaled(width()), scaled(height()));
     }
 }
 

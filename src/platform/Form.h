@@ -71,7 +71,6 @@ private:
     void centre();
     void programMinimised(bool minimised);
 
-    QSize m_clientSize;
     bool m_shown = false;
     bool m_centringPending = true;
     bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed
