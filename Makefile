@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The README's commands. Each one first installs what it needs (scripts/install-deps).
 FUZZ_SECONDS ?= 60
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one assessment, alone and with its report: over every input the main window can hand over
 // (typical) and over extreme 32-bit inputs, which must cost no more than twice as much.
 #include "CyclePosition.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `make package` builds build-release/kalmenar_<version>_<arch>.deb from the
 # release preset's install rules.
 

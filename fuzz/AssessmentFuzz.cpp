@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any four 32-bit inputs: the assessment never misbehaves, and where a plain walk over the cycles
 // is cheap enough to run, it agrees with it.
 #include "CyclePosition.h"

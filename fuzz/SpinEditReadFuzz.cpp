@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text a paste can put into a spin field, read as its value: the reading never misbehaves and
 // agrees with the rule restated plainly below.
 #include "SpinEdit.h"

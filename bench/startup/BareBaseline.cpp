@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What start-up is held to: a bare Qt program with one window of the main window's size and its
 // kinds of controls (line edits standing for the spin fields), ended after its first paint.
 #include "FirstPaintExit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ends the event loop once a window has painted for the first time, so that a start-up bench
 // measures what a user waits for: from launch to the window on the screen.
 #pragma once

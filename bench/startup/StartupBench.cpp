@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as main.cpp does it, ended after the main window's first paint.
 #include "Application.h"
 #include "FirstPaintExit.h"

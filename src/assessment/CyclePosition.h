@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where in the menstrual cycle an intercourse falls, counted in whole days relative to today.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object every window shares: its title and icon, and the report of an error
 // that escapes an event handler, after which the program simply goes on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A top-level window of the program. Adds to QWidget what every one of its windows follows: the
 // show / hide / close-request operations with a show-handler that runs only when a hidden window
 // is shown, centring at the first show only, the layout-scaling rule, activation passing to the

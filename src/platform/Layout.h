@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's layout as one table of fixed data: each row creates one control, stores it in the
 // window's member, and gives it its name, geometry, caption, font and place in the tab order.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spin field: a one-line numeric field whose text is its state. Its value is read from the
 // text whenever it is asked for; the range applies only when a value is set and when the focus
 // leaves the field for another control. Typing is filtered (a refused key beeps), Up and Down

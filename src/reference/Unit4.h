@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information browser: a list of topics and a fixed encyclopaedic text for each, one pane per
 // text stacked over a blank one. Opened by the main window's "Informacje"; it keeps its state for
 // the whole run.

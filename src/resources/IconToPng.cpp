@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: writes the program icon as the PNG that desktop menus and docks look up.
 // QImage reads XPM and writes PNG by itself, so no platform plugin or display is needed.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's four windows, created once in their fixed order and destroyed together at exit.
 // Start-up and the window tests build them the same way.
 #pragma once

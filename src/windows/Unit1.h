@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the four inputs of an assessment and the buttons that open the other three
 // windows or end the program. The result dialog reads its inputs when it opens.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box: the program's name, version, icon and disclaimers. Opened by the main window's
 // "O programie"; nothing in it ever changes.
 #pragma once

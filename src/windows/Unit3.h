@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result dialog: shows the assessment for the inputs the main window holds at the moment it
 // opens, and keeps showing it until it is closed. Opened by the main window's "Wynik".
 #pragma once

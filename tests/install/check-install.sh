@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch DESTDIR under /usr, as the Debian package does, and checks what a
 # desktop and a software centre will read there: the exact set of files, the desktop entry and the
 # metainfo as their validators see them, that the entry's Exec and Icon name installed files, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random use of the whole program, step after step, checking after each step what a user relies
 // on. The seed comes first in the output; KALMENAR_MONKEY_SEED=<seed> replays that run.
 #include "ErrorBoxWatcher.h"

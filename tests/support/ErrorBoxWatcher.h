@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers the error message box that an escaping error opens, and keeps what it showed.
 #pragma once
 

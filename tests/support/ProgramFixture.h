@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's four windows built as start-up builds them, with the main window shown and active.
 // One per test function, so that every test starts from the state a user meets at start.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs QtTest suites of the window layer inside the program's application object, with the locale
 // pinned to Polish (decimal comma), as a Polish desktop would have it.
 #pragma once

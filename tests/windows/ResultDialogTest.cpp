@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ProgramFixture.h"
 #include "ResultReport.h"
 #include "SpinEdit.h"
