@@ -36,7 +36,11 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 QIcon iconFrom(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QImage image = reader.read();
+    if (image.isNull())
+        qWarning("cannot read the program icon %s: %s", qUtf8Printable(path),
+                 qUtf8Printable(reader.errorString()));
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace
@@ -49,11 +53,12 @@ void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
 }
 
-Application::Application(int& argc, char** argv, const QString& title, const QString& iconPath)
+Application::Application(int& argc, char** argv, const QString& name, const QString& title,
+                         const QString& iconPath)
     : QApplication(argc, argv), m_title(title) {
     release();
     // No display name: the platform would append it to every window's caption.
-    setApplicationName(QStringLiteral("kalmenar"));
+    setApplicationName(name);
     setWindowIcon(iconFrom(iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);

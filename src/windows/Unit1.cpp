@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Layout.h"
+#include "ProgramIdentity.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -95,7 +96,7 @@ const Row Layout[] = {
 } // namespace
 
 TMain::TMain() : Form(Frame::Single, {351, 206}) {
-    setWindowTitle(QStringLiteral("Kalmenar v.1.9b"));
+    setWindowTitle(QStringLiteral("Kalmenar v." KALMENAR_VERSION));
     buildControls(*this, Layout);
     // A screen reader names each field by the question above it.
     Label1->setBuddy(Miesiaczka);

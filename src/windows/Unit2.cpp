@@ -4,6 +4,7 @@
 #include "Unit2.h"
 
 #include "Layout.h"
+#include "ProgramIdentity.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,7 +38,7 @@ const Row Layout[] = {
     {&TAboutBox::Version,
      {.name = "Version",
       .geometry = {56, 40, 217, 13},
-      .caption = "Wersja 1.9b",
+      .caption = "Wersja " KALMENAR_VERSION,
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},

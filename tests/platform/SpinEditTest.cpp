@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SpinEdit.h"
-#include "Suites.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -567,9 +567,6 @@ void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     QCOMPARE(m_spin->value(), resumed + 1);
 }
 
-int runSpinEditTest(int argc, char* argv[]) {
-    SpinEditTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(SpinEditTest)
 
 #include "SpinEditTest.moc"
