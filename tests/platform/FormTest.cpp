@@ -135,14 +135,13 @@ void FormTest::centredPositionTruncatesAndClampsToScreen_data() {
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("odd remainder truncates")
-        << QSize(357, 233) << QRect(0, 0, 1024, 768) << QPoint(333, 267);
-    QTest::newRow("wider than screen")
-        << QSize(1200, 100) << QRect(0, 0, 1024, 768) << QPoint(0, 334);
-    QTest::newRow("taller than screen")
-        << QSize(100, 900) << QRect(0, 0, 1024, 768) << QPoint(462, 0);
-    QTest::newRow("screen not at origin")
-        << QSize(400, 300) << QRect(1920, 0, 1280, 1024) << QPoint(2360, 362);
+    const auto row = [](const char* name, QSize frame, QRect screen, QPoint position) {
+        QTest::newRow(name) << frame << screen << position;
+    };
+    row("odd remainder truncates", {357, 233}, {0, 0, 1024, 768}, {333, 267});
+    row("wider than screen", {1200, 100}, {0, 0, 1024, 768}, {0, 334});
+    row("taller than screen", {100, 900}, {0, 0, 1024, 768}, {462, 0});
+    row("screen not at origin", {400, 300}, {1920, 0, 1280, 1024}, {2360, 362});
 }
 
 void FormTest::centredPositionTruncatesAndClampsToScreen() {
