@@ -111,6 +111,7 @@ void SpinEditTest::init() {
     m_window->resize(200, 110);
     m_spin = new SpinEdit(m_window.get());
     m_spin->setGeometry(8, 24, 49, 30);
+    m_spin->setMaxLength(2); // as the main window's fields
     m_other = new QLineEdit(m_window.get());
     m_other->setGeometry(8, 64, 100, 22);
     m_window->show();

@@ -50,6 +50,8 @@ void MainWindowTest::startsWithOnlyTheMainWindowAndTheFirstFieldSelected() {
     QCOMPARE(Main->Miesiaczka->selectedText(), QStringLiteral("0"));
     Fixture::type(QStringLiteral("7"));
     QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("7"));
+    Fixture::type(QStringLiteral("12")); // two characters at the most
+    QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("71"));
 }
 
 void MainWindowTest::tabOrderRunsDownTheColumnsAndWraps() {
