@@ -14,7 +14,8 @@
 // ends the program with one clear line instead of an abort.
 class PlatformStartGuard {
 protected:
-    PlatformStartGuard();
+    // `name` starts that line.
+    explicit PlatformStartGuard(const QString& name);
     void release();
 };
 
