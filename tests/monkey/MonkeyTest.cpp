@@ -489,17 +489,20 @@ std::vector<QWidget*> Monkey::visibleWindows() const {
     return windows;
 }
 
-// The seeds of a run: the fixed set, or the one the environment asks for.
-std::optional<std::vector<std::uint64_t>> seeds() {
+// The seeds of a run: the fixed set, or the one the environment asks for; none when what it asks
+// for is unreadable.
+std::vector<std::uint64_t> seeds() {
     if (!qEnvironmentVariableIsSet("KALMENAR_MONKEY_SEED"))
-        return std::vector<std::uint64_t>{1, 2, 3};
+        return {1, 2, 3};
     const QString asked = qEnvironmentVariable("KALMENAR_MONKEY_SEED");
     if (asked == QLatin1String("clock"))
-        return std::vector{static_cast<std::uint64_t>(
+        return {static_cast<std::uint64_t>(
             std::chrono::system_clock::now().time_since_epoch().count())};
     bool ok = false;
     const std::uint64_t seed = asked.toULongLong(&ok);
-    return ok ? std::optional(std::vector{seed}) : std::nullopt;
+    if (!ok)
+        return {};
+    return {seed};
 }
 
 } // namespace
@@ -508,7 +511,10 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testMessageHandler = qInstallMessageHandler(dropPlatformLimits); }
+    void initTestCase() {
+        QVERIFY2(!seeds().empty(), "KALMENAR_MONKEY_SEED is neither a number nor \"clock\"");
+        testMessageHandler = qInstallMessageHandler(dropPlatformLimits);
+    }
     void cleanupTestCase() { qInstallMessageHandler(testMessageHandler); }
 
     void randomUseKeepsWhatTheUserReliesOn_data();
@@ -517,9 +523,7 @@ private slots:
 
 void MonkeyTest::randomUseKeepsWhatTheUserReliesOn_data() {
     QTest::addColumn<quint64>("seed");
-    const std::optional<std::vector<std::uint64_t>> chosen = seeds();
-    QVERIFY2(chosen, "KALMENAR_MONKEY_SEED is neither a number nor \"clock\"");
-    for (const std::uint64_t seed : *chosen)
+    for (const std::uint64_t seed : seeds())
         QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64(seed);
 }
 
