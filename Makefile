@@ -1,13 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's commands. Each one first installs what it needs (scripts/install-deps).
+# The README's commands. Each one first installs what it needs: the build group of
+# scripts/install-deps, and the groups its own work takes.
 FUZZ_SECONDS ?= 60
+DEPS_GROUPS = build
 
 .PHONY: deps build run test test-asan bench fuzz package format
 
+test test-asan: DEPS_GROUPS += test
+bench: DEPS_GROUPS += bench
+fuzz: DEPS_GROUPS += fuzz
+package: DEPS_GROUPS += package
+format: DEPS_GROUPS = format
+
 deps:
-	scripts/install-deps
+	scripts/install-deps $(DEPS_GROUPS)
 
 build: deps
 	cmake --preset dev
@@ -25,10 +33,10 @@ test-asan: deps
 	ctest --preset asan
 
 bench: deps
-	cmake --preset release
-	cmake --build --preset release
-	build-release/bin/assessment_bench
-	bench/startup/run build-release/bin
+	cmake --preset bench
+	cmake --build --preset bench
+	build-bench/bin/assessment_bench
+	bench/startup/run build-bench/bin
 
 # A bounded run of each target from its own corpus; a finding is written to build-fuzz/ and fails
 # the target.
@@ -44,5 +52,5 @@ package: deps
 	cmake --preset release
 	cmake --build --preset release --target package
 
-format:
+format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

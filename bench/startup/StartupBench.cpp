@@ -4,12 +4,13 @@
 // The program's start-up as main.cpp does it, ended after the main window's first paint.
 #include "Application.h"
 #include "FirstPaintExit.h"
+#include "ProgramIdentity.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-    Application application(argc, argv, QString::fromUtf8(ProgramWindows::ApplicationTitle),
-                            QString::fromUtf8(ProgramWindows::ApplicationIcon));
+    Application application(argc, argv, ProgramIdentity::applicationName(),
+                            ProgramIdentity::title(), ProgramIdentity::iconPath());
     ProgramWindows windows;
     FirstPaintExit exitAfterPaint(Main);
     Main->showForm();

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "ProgramIdentity.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-    Application application(argc, argv, QString::fromUtf8(ProgramWindows::ApplicationTitle),
-                            QString::fromUtf8(ProgramWindows::ApplicationIcon));
+    Application application(argc, argv, ProgramIdentity::applicationName(),
+                            ProgramIdentity::title(), ProgramIdentity::iconPath());
     ProgramWindows windows;
     Main->showForm();
     application.exec();

@@ -16,12 +16,15 @@
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+// The program's name, which starts the line of a start that fails.
+QByteArray startingProgram;
 
 void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // The only fatal message while the platform starts is that no display could be opened.
-        std::fputs("kalmenar: cannot open a display; start the program from a graphical desktop\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: cannot open a display; start the program from a graphical desktop\n",
+                     startingProgram.constData());
         std::_Exit(1);
     }
     // What the platform plugins say while they look for a display is noise before that line.
@@ -36,12 +39,19 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 QIcon iconFrom(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // A missing file is said so, not left to the reader's complaints about a closed device.
+    const bool exists = QFileInfo::exists(path);
+    const QImage image = exists ? reader.read() : QImage();
+    if (image.isNull())
+        qWarning("cannot read the program icon %s: %s", qUtf8Printable(path),
+                 exists ? qUtf8Printable(reader.errorString()) : "no such file");
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace
 
-PlatformStartGuard::PlatformStartGuard() {
+PlatformStartGuard::PlatformStartGuard(const QString& name) {
+    startingProgram = name.toLocal8Bit();
     previousHandler = qInstallMessageHandler(startMessageHandler);
 }
 
@@ -49,11 +59,12 @@ void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
 }
 
-Application::Application(int& argc, char** argv, const QString& title, const QString& iconPath)
-    : QApplication(argc, argv), m_title(title) {
+Application::Application(int& argc, char** argv, const QString& name, const QString& title,
+                         const QString& iconPath)
+    : PlatformStartGuard(name), QApplication(argc, argv), m_title(title) {
     release();
     // No display name: the platform would append it to every window's caption.
-    setApplicationName(QStringLiteral("kalmenar"));
+    setApplicationName(name);
     setWindowIcon(iconFrom(iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);

@@ -14,7 +14,8 @@
 // ends the program with one clear line instead of an abort.
 class PlatformStartGuard {
 protected:
-    PlatformStartGuard();
+    // `name` starts that line.
+    explicit PlatformStartGuard(const QString& name);
     void release();
 };
 
@@ -26,8 +27,10 @@ public:
     static constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
     static constexpr int DesktopFontPixels = 11;
 
-    // `iconPath` names an image, normally a Qt resource, whose name ends in its format (".xpm").
-    Application(int& argc, char** argv, const QString& title, const QString& iconPath);
+    // `name` is what the desktop knows the program by; `iconPath` names an image, normally a Qt
+    // resource, whose name ends in its format (".xpm"). An icon that cannot be read is a warning.
+    Application(int& argc, char** argv, const QString& name, const QString& title,
+                const QString& iconPath);
 
     static Application* instance();
 

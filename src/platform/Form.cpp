@@ -134,7 +134,7 @@ QPoint Form::centredPosition(QSize frameSize, const QRect& screen) {
 }
 
 qreal Form::layoutScale(int textHeight, int designTextHeight) {
-    return textHeight == designTextHeight ? 1.0 : qreal(textHeight) / designTextHeight;
+    return qreal(textHeight) / designTextHeight;
 }
 
 void Form::centre() {
@@ -153,13 +153,15 @@ void Form::centre() {
 }
 
 void Form::scaleLayout() {
-    const int dpi = logicalDpiY();
-    const qreal fontFactor = dpi == DesignDpi ? 1.0 : qreal(dpi) / DesignDpi;
+    const qreal fontFactor = qreal(logicalDpiY()) / DesignDpi;
     const int designTextHeight = QFontMetrics(font()).height();
 
+    // A font whose size stays is left as it is: even the same size set again would make it the
+    // window's own, handed to every control.
     const auto scaledFont = [fontFactor](QFont font) {
-        if (fontFactor != 1.0 && font.pixelSize() > 0)
-            font.setPixelSize(qRound(font.pixelSize() * fontFactor));
+        const int pixels = qRound(font.pixelSize() * fontFactor);
+        if (font.pixelSize() > 0 && pixels != font.pixelSize())
+            font.setPixelSize(pixels);
         return font;
     };
     // Taken before the window's font changes: a control may hand its font on to parts of its
@@ -176,14 +178,10 @@ void Form::scaleLayout() {
 
     const auto scaled = [factor](int v) { return qRound(v * factor); };
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (factor != 1.0) {
-            const QRect r = child->geometry();
-            child->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
-        }
+        const QRect r = child->geometry();
+        child->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
     }
-    if (factor != 1.0) {
-        setFixedSize(scaled(width()), scaled(height()));
-    }
+    setFixedSize(scaled(width()), scaled(height()));
 }
 
 bool Form::event(QEvent* event) {

@@ -16,6 +16,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Styles that open a list as a menu over its field (Fusion does) show every entry and ignore the
@@ -30,13 +32,11 @@ public:
     }
 };
 
-QString captionOf(const ControlSpec& entry) {
+QString captionOf(const ControlEntry& entry) {
     return QString::fromUtf8(entry.caption);
 }
 
-} // namespace
-
-QWidget* parentFor(QWidget* window, const ControlSpec& entry) {
+QWidget* parentFor(QWidget* window, const ControlEntry& entry) {
     if (*entry.parent == '\0')
         return window;
     auto* container = window->findChild<QWidget*>(QString::fromLatin1(entry.parent));
@@ -44,7 +44,7 @@ QWidget* parentFor(QWidget* window, const ControlSpec& entry) {
     return container;
 }
 
-void configureCommon(QWidget& control, const ControlSpec& entry) {
+void configureCommon(QWidget& control, const ControlEntry& entry) {
     control.setObjectName(QString::fromLatin1(entry.name));
     control.setGeometry(entry.geometry);
     QFont font = control.font();
@@ -55,16 +55,16 @@ void configureCommon(QWidget& control, const ControlSpec& entry) {
     if (font != control.font())
         control.setFont(font);
     control.setForegroundRole(entry.textColour);
-    if (entry.tabOrder == ControlSpec::NoTab)
+    if (entry.tabOrder == ControlEntry::NoTab)
         control.setFocusPolicy(Qt::NoFocus);
 }
 
-void configure(QLabel& label, const ControlSpec& entry) {
+void configure(QLabel& label, const ControlEntry& entry) {
     label.setAlignment(entry.alignment);
     label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
-    if (entry.look == ControlSpec::Look::Picture) {
+    if (entry.look == ControlEntry::Look::Picture) {
         // The icon at its own size, never scaled, in the top-left corner.
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
         return;
@@ -72,16 +72,17 @@ void configure(QLabel& label, const ControlSpec& entry) {
     label.setText(captionOf(entry));
 }
 
-void configure(SpinEdit& field, const ControlSpec& entry) {
+void configure(SpinEdit& field, const ControlEntry& entry) {
+    field.setMaxLength(entry.range.maxLength);
     field.setRange(entry.range.minValue, entry.range.maxValue);
     field.setValue(entry.range.value);
 }
 
-void configure(QCheckBox& box, const ControlSpec& entry) {
+void configure(QCheckBox& box, const ControlEntry& entry) {
     box.setText(captionOf(entry));
 }
 
-void configure(QPushButton& button, const ControlSpec& entry) {
+void configure(QPushButton& button, const ControlEntry& entry) {
     button.setText(captionOf(entry));
     // The window dispatches accelerators itself, in creation order; Qt's own mnemonic shortcuts
     // would make two captions with the same letter only move the focus.
@@ -89,7 +90,7 @@ void configure(QPushButton& button, const ControlSpec& entry) {
     button.setAutoDefault(false);
 }
 
-void configure(QComboBox& list, const ControlSpec& entry) {
+void configure(QComboBox& list, const ControlEntry& entry) {
     list.addItems(captionOf(entry).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
@@ -98,7 +99,7 @@ void configure(QComboBox& list, const ControlSpec& entry) {
     list.setStyle(style);
 }
 
-void configure(QPlainTextEdit& pane, const ControlSpec& entry) {
+void configure(QPlainTextEdit& pane, const ControlEntry& entry) {
     pane.setReadOnly(true);
     pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -109,16 +110,16 @@ void configure(QPlainTextEdit& pane, const ControlSpec& entry) {
         pane.setPlainText(captionOf(entry));
 }
 
-void configure(QFrame& frame, const ControlSpec& entry) {
+void configure(QFrame& frame, const ControlEntry& entry) {
     switch (entry.look) {
-    case ControlSpec::Look::Bevel: // a lowered 1-pixel outline
+    case ControlEntry::Look::Bevel: // a lowered 1-pixel outline
         frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         break;
-    case ControlSpec::Look::Panel: // a lowered outer and a raised inner bevel
+    case ControlEntry::Look::Panel: // a lowered outer and a raised inner bevel
         frame.setFrameStyle(QFrame::Box | QFrame::Sunken);
         break;
-    case ControlSpec::Look::Plain:
-    case ControlSpec::Look::Picture:
+    case ControlEntry::Look::Plain:
+    case ControlEntry::Look::Picture:
         frame.setFrameStyle(QFrame::NoFrame);
         break;
     }
@@ -126,7 +127,27 @@ void configure(QFrame& frame, const ControlSpec& entry) {
     frame.setMidLineWidth(0);
 }
 
-void chainTabOrder(std::vector<std::pair<int, QWidget*>> controls) {
+} // namespace
+
+template <class Control> Control* ControlBuilder::add(const ControlEntry& entry) {
+    auto* control = new Control(parentFor(&m_window, entry));
+    configureCommon(*control, entry);
+    configure(*control, entry);
+    if (entry.tabOrder != ControlEntry::NoTab)
+        m_tabbed.emplace_back(entry.tabOrder, control);
+    return control;
+}
+
+template QLabel* ControlBuilder::add<QLabel>(const ControlEntry&);
+template SpinEdit* ControlBuilder::add<SpinEdit>(const ControlEntry&);
+template QCheckBox* ControlBuilder::add<QCheckBox>(const ControlEntry&);
+template QPushButton* ControlBuilder::add<QPushButton>(const ControlEntry&);
+template QComboBox* ControlBuilder::add<QComboBox>(const ControlEntry&);
+template QPlainTextEdit* ControlBuilder::add<QPlainTextEdit>(const ControlEntry&);
+template QFrame* ControlBuilder::add<QFrame>(const ControlEntry&);
+
+void ControlBuilder::chainTabOrder() {
+    auto& controls = m_tabbed; // by their place in the order
     std::sort(controls.begin(), controls.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     // Qt 6.4 leaves a control that directly follows the window in the focus chain where it is

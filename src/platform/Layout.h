@@ -5,37 +5,34 @@
 // window's member, and gives it its name, geometry, caption, font and place in the tab order.
 #pragma once
 
+#include "Application.h"
+
 #include <QPalette>
 #include <QRect>
 
-#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QWidget;
-class SpinEdit;
 
-struct ControlSpec {
+struct ControlEntry {
     static constexpr int NoTab = -1;
+    // The large type of the windows' spin fields and titles; the rest is the desktop font's.
+    static constexpr int LargeFontPixels = 16;
     struct Range {
         int minValue = 0;
         int maxValue = 0;
         int value = 0;
+        int maxLength = 2; // the characters the field takes
     };
     enum class Look { Plain, Bevel, Panel, Picture }; // for frames and labels
 
     const char* name = "";
     QRect geometry;
     const char* caption = ""; // UTF-8
-    int fontPixels = 11;
+    int fontPixels = Application::DesktopFontPixels;
     bool bold = false;
     QPalette::ColorRole textColour = QPalette::WindowText;
     int tabOrder = NoTab; // controls without one take no focus
@@ -46,42 +43,37 @@ struct ControlSpec {
     const char* parent = ""; // the name of an earlier container row, or the window
 };
 
-// The kind-specific part of building each control.
-void configure(QLabel& label, const ControlSpec& entry);
-void configure(SpinEdit& field, const ControlSpec& entry);
-void configure(QCheckBox& box, const ControlSpec& entry);
-void configure(QPushButton& button, const ControlSpec& entry);
-void configure(QComboBox& list, const ControlSpec& entry);
-void configure(QPlainTextEdit& pane, const ControlSpec& entry);
-void configure(QFrame& frame, const ControlSpec& entry);
-// What every control gets; returns the control's parent for the row.
-QWidget* parentFor(QWidget* window, const ControlSpec& entry);
-void configureCommon(QWidget& control, const ControlSpec& entry);
-void chainTabOrder(std::vector<std::pair<int, QWidget*>> controls);
-
 template <class Window, class... Controls> struct ControlRow {
     std::variant<Controls * Window::*...> member;
-    ControlSpec entry;
+    ControlEntry entry;
+};
+
+// Creates one window's controls, one row at a time, and then chains their tab order. `add` is
+// there for the kinds of control a row can hold: QLabel, SpinEdit, QCheckBox, QPushButton,
+// QComboBox, QPlainTextEdit and QFrame.
+class ControlBuilder {
+public:
+    explicit ControlBuilder(QWidget& window) : m_window(window) {}
+
+    template <class Control> Control* add(const ControlEntry& entry);
+    void chainTabOrder();
+
+private:
+    QWidget& m_window;
+    std::vector<std::pair<int, QWidget*>> m_tabbed;
 };
 
 // Creates the controls in the table's order, which is also their stacking order (first lowest).
 template <class Window, class Rows> void buildControls(Window& window, const Rows& rows) {
-    std::vector<std::pair<int, QWidget*>> tabbed;
+    ControlBuilder builder(window);
     for (const auto& row : rows) {
-        QWidget* parent = parentFor(&window, row.entry);
-        QWidget* control = std::visit(
-            [&](auto member) -> QWidget* {
+        std::visit(
+            [&](auto member) {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-                auto* created = new Control(parent);
-                window.*member = created;
-                configureCommon(*created, row.entry);
-                configure(*created, row.entry);
-                return created;
+                window.*member = builder.template add<Control>(row.entry);
             },
             row.member);
-        if (row.entry.tabOrder != ControlSpec::NoTab)
-            tabbed.emplace_back(row.entry.tabOrder, control);
     }
-    chainTabOrder(std::move(tabbed));
+    builder.chainTabOrder();
 }

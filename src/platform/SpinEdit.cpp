@@ -208,7 +208,6 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(QStringLiteral("0"), parent),
       m_upButton(new SpinArrowButton(SpinArrowButton::Direction::Up, this)),
       m_downButton(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
-    setMaxLength(2);
     setTextMargins(0, 0, ButtonWidth, 0);
     for (auto [button, delta] : {std::pair{m_upButton, 1}, std::pair{m_downButton, -1}}) {
         connect(button, &SpinArrowButton::pressed, this, &SpinEdit::enterFromArrowButton);

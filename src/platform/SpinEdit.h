@@ -17,7 +17,7 @@ class SpinEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Range 0..100, text "0", at most two characters.
+    // Range 0..100, text "0"; the window sets how many characters it takes (setMaxLength).
     explicit SpinEdit(QWidget* parent = nullptr);
 
     // A maximum below the minimum is raised to the minimum. The text is left alone.

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <string>
+
 TInformacje* Informacje = nullptr;
 
 namespace {
@@ -23,6 +25,8 @@ constexpr QRect PaneArea{128, 8, 361, 345};
 Row paneRow(Pane pane, const char* name, int tabOrder) {
     return {pane, {.name = name, .geometry = PaneArea, .tabOrder = tabOrder}};
 }
+
+const char* topicEntries(); // the list's entries, from Topics below
 
 // In creation order, which is the stacking order: the blank pane at the bottom, the list on top.
 const Row Layout[] = {
@@ -44,25 +48,7 @@ const Row Layout[] = {
     {&TInformacje::Button1,
      {.name = "Button1", .geometry = {392, 360, 97, 25}, .caption = "&Zamknij", .tabOrder = 1}},
     {&TInformacje::ComboBox1,
-     {.name = "ComboBox1",
-      .geometry = {7, 7, 114, 21},
-      .caption = "Aborcja\n"
-                 "Ciąża\n"
-                 "Jajnik\n"
-                 "Jajowód\n"
-                 "Klimakterium\n"
-                 "Macica\n"
-                 "Menstruacja\n"
-                 "Obiawy ciąży\n"
-                 "Pęcherzyk Graafa\n"
-                 "Płód\n"
-                 "Poród\n"
-                 "Przekwitanie\n"
-                 "Przerwanie ciąży\n"
-                 "Zapłodnienie\n"
-                 "Zapobieganie ciąży\n"
-                 "Zarodek",
-      .tabOrder = 2}},
+     {.name = "ComboBox1", .geometry = {7, 7, 114, 21}, .caption = topicEntries(), .tabOrder = 2}},
 };
 
 // Which pane each entry of the list shows. Every topic pane has at least one entry.
@@ -89,6 +75,17 @@ const Topic Topics[] = {
     {"Zapobieganie ciąży", &TInformacje::Zapobieganie},
     {"Zarodek", &TInformacje::Zarodek},
 };
+
+// The list's entries, in the order of Topics, one a line as the list's row takes them.
+const char* topicEntries() {
+    static const std::string entries = [] {
+        std::string lines;
+        for (const Topic& topic : Topics)
+            lines.append(lines.empty() ? "" : "\n").append(topic.entry);
+        return lines;
+    }();
+    return entries.c_str();
+}
 
 // A topic pane holds the text named after it; the blank pane has none.
 void loadTopicTexts(TInformacje& window) {

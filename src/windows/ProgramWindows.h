@@ -14,10 +14,6 @@ class TOKBottomDlg;
 
 class ProgramWindows {
 public:
-    // What the application object is made with before the windows: its title and its icon.
-    static constexpr const char* ApplicationTitle = "Kalmenar 1.9b";
-    static constexpr const char* ApplicationIcon = ":/MAINICON.xpm";
-
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Layout.h"
+#include "ProgramIdentity.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -19,9 +20,6 @@ namespace {
 
 using Row = ControlRow<TMain, QLabel, SpinEdit, QCheckBox, QPushButton>;
 
-constexpr int Small = 11;
-constexpr int Large = 16;
-
 const char* const FutureQuestion = "Za ile dni odbędzie się stosunek?";
 const char* const PastQuestion = "Ile dni temu odbył się stosunek?";
 
@@ -30,72 +28,47 @@ const Row Layout[] = {
     {&TMain::Label1,
      {.name = "Label1",
       .geometry = {8, 8, 227, 13},
-      .caption = "Ile dni temu rozpoczęła się ostatnia miesiączka?",
-      .fontPixels = Small}},
-    {&TMain::Label2,
-     {.name = "Label2",
-      .geometry = {8, 96, 157, 13},
-      .caption = FutureQuestion,
-      .fontPixels = Small}},
+      .caption = "Ile dni temu rozpoczęła się ostatnia miesiączka?"}},
+    {&TMain::Label2, {.name = "Label2", .geometry = {8, 96, 157, 13}, .caption = FutureQuestion}},
     {&TMain::Label3,
-     {.name = "Label3",
-      .geometry = {8, 152, 133, 13},
-      .caption = "Ile dni trwa cykl miesięczny?",
-      .fontPixels = Small}},
+     {.name = "Label3", .geometry = {8, 152, 133, 13}, .caption = "Ile dni trwa cykl miesięczny?"}},
     {&TMain::Miesiaczka,
      {.name = "Miesiaczka",
       .geometry = {8, 24, 49, 30},
-      .fontPixels = Large,
+      .fontPixels = ControlEntry::LargeFontPixels,
       .tabOrder = 0,
       .range = {.minValue = 0, .maxValue = 30, .value = 0}}},
     {&TMain::Kochali,
      {.name = "Kochali",
       .geometry = {8, 64, 129, 17},
       .caption = "Stusunek już się odbył",
-      .fontPixels = Small,
       .tabOrder = 1}},
     {&TMain::Stosunek,
      {.name = "Stosunek",
       .geometry = {8, 112, 49, 30},
-      .fontPixels = Large,
+      .fontPixels = ControlEntry::LargeFontPixels,
       .tabOrder = 2,
       .range = {.minValue = 0, .maxValue = 15, .value = 0}}},
     {&TMain::Cykl,
      {.name = "Cykl",
       .geometry = {8, 168, 49, 30},
-      .fontPixels = Large,
+      .fontPixels = ControlEntry::LargeFontPixels,
       .tabOrder = 3,
       .range = {.minValue = 25, .maxValue = 35, .value = 30}}},
     {&TMain::Button1,
-     {.name = "Button1",
-      .geometry = {248, 176, 97, 25},
-      .caption = "&Wyjście",
-      .fontPixels = Small,
-      .tabOrder = 7}},
+     {.name = "Button1", .geometry = {248, 176, 97, 25}, .caption = "&Wyjście", .tabOrder = 7}},
     {&TMain::Button2,
-     {.name = "Button2",
-      .geometry = {248, 144, 97, 25},
-      .caption = "&Wynik",
-      .fontPixels = Small,
-      .tabOrder = 6}},
+     {.name = "Button2", .geometry = {248, 144, 97, 25}, .caption = "&Wynik", .tabOrder = 6}},
     {&TMain::Button3,
-     {.name = "Button3",
-      .geometry = {248, 112, 97, 25},
-      .caption = "&Informacje",
-      .fontPixels = Small,
-      .tabOrder = 5}},
+     {.name = "Button3", .geometry = {248, 112, 97, 25}, .caption = "&Informacje", .tabOrder = 5}},
     {&TMain::Button4,
-     {.name = "Button4",
-      .geometry = {248, 80, 97, 25},
-      .caption = "&O programie",
-      .fontPixels = Small,
-      .tabOrder = 4}},
+     {.name = "Button4", .geometry = {248, 80, 97, 25}, .caption = "&O programie", .tabOrder = 4}},
 };
 
 } // namespace
 
 TMain::TMain() : Form(Frame::Single, {351, 206}) {
-    setWindowTitle(QStringLiteral("Kalmenar v.1.9b"));
+    setWindowTitle(QStringLiteral("Kalmenar v." KALMENAR_VERSION));
     buildControls(*this, Layout);
     // A screen reader names each field by the question above it.
     Label1->setBuddy(Miesiaczka);

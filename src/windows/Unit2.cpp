@@ -4,6 +4,7 @@
 #include "Unit2.h"
 
 #include "Layout.h"
+#include "ProgramIdentity.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,24 +21,24 @@ constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 // Everything but the button lies on the panel, placed relative to it.
 const Row Layout[] = {
     {&TAboutBox::Panel1,
-     {.name = "Panel1", .geometry = {8, 8, 281, 241}, .look = ControlSpec::Look::Panel}},
+     {.name = "Panel1", .geometry = {8, 8, 281, 241}, .look = ControlEntry::Look::Panel}},
     {&TAboutBox::ProgramIcon,
      {.name = "ProgramIcon",
       .geometry = {16, 16, 33, 33},
-      .look = ControlSpec::Look::Picture,
+      .look = ControlEntry::Look::Picture,
       .parent = "Panel1"}},
     {&TAboutBox::ProductName,
      {.name = "ProductName",
       .geometry = {56, 16, 217, 20},
       .caption = "Kalmenar",
-      .fontPixels = 16,
+      .fontPixels = ControlEntry::LargeFontPixels,
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},
     {&TAboutBox::Version,
      {.name = "Version",
       .geometry = {56, 40, 217, 13},
-      .caption = "Wersja 1.9b",
+      .caption = "Wersja " KALMENAR_VERSION,
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},

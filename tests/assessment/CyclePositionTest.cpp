@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CyclePosition.h"
-#include "Suites.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -148,9 +148,6 @@ void CyclePositionTest::rejectsCycleLengthBelowOne() {
     }
 }
 
-int runCyclePositionTest(int argc, char* argv[]) {
-    CyclePositionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_CORE_TEST_MAIN(CyclePositionTest)
 
 #include "CyclePositionTest.moc"

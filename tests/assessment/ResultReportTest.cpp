@@ -1,29 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ResultReport.h"
-#include "Suites.h"
+#include "AssessmentTexts.h"
+#include "TestMain.h"
 
 #include <QTest>
-
-#include <string>
 
 using kalmenar::BuildResultReport;
 using kalmenar::ComputeCyclePosition;
 using kalmenar::TCycleInput;
 using kalmenar::TResultReport;
-
-namespace {
-
-TResultReport reportFor(const TCycleInput& input) {
-    return BuildResultReport(input, ComputeCyclePosition(input));
-}
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
 
 class ResultReportTest : public QObject {
     Q_OBJECT
@@ -47,9 +33,8 @@ void ResultReportTest::reportForTypicalInput() {
         "14 dni temu",
         "dzisiaj",
         "płodne",
-        "Stosunek odbędzie się podczas pierwszego dnia płodnego w aktualnym cylku. Szansa zajścia "
-        "w "
-        "ciążę będzie bardzo wysoka. Wyniesie ponad 90%",
+        "Stosunek odbędzie się podczas pierwszego dnia płodnego w aktualnym cylku. "
+        "Szansa zajścia w ciążę będzie bardzo wysoka. Wyniesie ponad 90%",
     };
     QCOMPARE(reportFor({28, 14, 0, false}), expected);
 }
@@ -68,7 +53,7 @@ void ResultReportTest::lastPeriodPhrase_data() {
 void ResultReportTest::lastPeriodPhrase() {
     QFETCH(int, days);
     QFETCH(QString, phrase);
-    QCOMPARE(text(reportFor({28, days, 0, false}).LastPeriodText), phrase);
+    QCOMPARE(utf8(reportFor({28, days, 0, false}).LastPeriodText), phrase);
 }
 
 void ResultReportTest::intercoursePhrase_data() {
@@ -91,7 +76,7 @@ void ResultReportTest::intercoursePhrase() {
     QFETCH(int, days);
     QFETCH(bool, done);
     QFETCH(QString, phrase);
-    QCOMPARE(text(reportFor({28, 5, days, done}).IntercourseText), phrase);
+    QCOMPARE(utf8(reportFor({28, 5, days, done}).IntercourseText), phrase);
 }
 
 // With the period 14 + offset days ago and the intercourse today, the offset is the given one;
@@ -147,34 +132,31 @@ void ResultReportTest::verdictRowForOffset() {
     const auto position = ComputeCyclePosition(input);
     QCOMPARE(position.FertileOffset, qint64(offset));
 
-    const QString verdict = text(BuildResultReport(input, position).VerdictText);
+    const QString verdict = utf8(BuildResultReport(input, position).VerdictText);
     QVERIFY2(verdict.contains(marker), qPrintable(verdict));
     QVERIFY(verdict.startsWith(done ? "Stosunek odbył się " : "Stosunek odbędzie się "));
 }
 
 void ResultReportTest::fertilityAndVerdictUseDifferentBoundaries() {
     const auto atMinusOne = reportFor({28, 13, 0, true});
-    QCOMPARE(text(atMinusOne.FertilityText), "płodne");
-    QVERIFY(text(atMinusOne.VerdictText).contains("80%"));
+    QCOMPARE(utf8(atMinusOne.FertilityText), "płodne");
+    QVERIFY(utf8(atMinusOne.VerdictText).contains("80%"));
 
     const auto atFour = reportFor({28, 18, 0, true});
-    QCOMPARE(text(atFour.FertilityText), "niepłodne");
-    QVERIFY(text(atFour.VerdictText).contains("20%"));
+    QCOMPARE(utf8(atFour.FertilityText), "niepłodne");
+    QVERIFY(utf8(atFour.VerdictText).contains("20%"));
 }
 
 void ResultReportTest::extremeInputsGiveExactNumbers() {
     const auto report = reportFor({35, -2147483647 - 1, 2147483647, false});
-    QCOMPARE(text(report.CycleLengthText), "35 dni");
-    QCOMPARE(text(report.LastPeriodText), "-2147483648 dni temu");
-    QCOMPARE(text(report.IntercourseText), "Za 2147483647 dni");
-    QCOMPARE(text(report.CycleDayText), "1");
+    QCOMPARE(utf8(report.CycleLengthText), "35 dni");
+    QCOMPARE(utf8(report.LastPeriodText), "-2147483648 dni temu");
+    QCOMPARE(utf8(report.IntercourseText), "Za 2147483647 dni");
+    QCOMPARE(utf8(report.CycleDayText), "1");
 
-    QCOMPARE(text(reportFor({35, -2147483647 - 1, 0, false}).CycleDayText), "2147483648");
+    QCOMPARE(utf8(reportFor({35, -2147483647 - 1, 0, false}).CycleDayText), "2147483648");
 }
 
-int runResultReportTest(int argc, char* argv[]) {
-    ResultReportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_CORE_TEST_MAIN(ResultReportTest)
 
 #include "ResultReportTest.moc"

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Random use of the whole program, step after step, checking after each step what a user relies
-// on. The seed comes first in the output; KALMENAR_MONKEY_SEED=<seed> replays that run.
+// on. A run is one of a fixed set of seeds, so that every run checks the same; the seed comes first
+// in the output. KALMENAR_MONKEY_SEED=<seed> replays that run instead, and
+// KALMENAR_MONKEY_SEED=clock makes a new one from the clock.
+#include "AssessmentTexts.h"
 #include "ErrorBoxWatcher.h"
 #include "ProgramFixture.h"
-#include "ResultReport.h"
 #include "SpinEdit.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -36,8 +38,8 @@
 
 namespace {
 
-// About half a minute in the AddressSanitizer build, a quarter of that in the others.
-constexpr int StepCount = 30000;
+// For each seed about ten seconds in the AddressSanitizer build, a quarter of that in the others.
+constexpr int StepCount = 10000;
 // How many of the latest steps a failure lists.
 constexpr std::size_t LoggedSteps = 40;
 
@@ -187,24 +189,6 @@ kalmenar::TCycleInput inputsOfMain() {
             .IntercourseDone = Main->Kochali->isChecked()};
 }
 
-// The six value labels of the result dialog, in the order of the report's fields.
-QStringList shownResult() {
-    return {OKBottomDlg->Label7->text(),  OKBottomDlg->Label8->text(),
-            OKBottomDlg->Label9->text(),  OKBottomDlg->Label10->text(),
-            OKBottomDlg->Label11->text(), OKBottomDlg->Label6->text()};
-}
-
-QStringList reportFor(const kalmenar::TCycleInput& input) {
-    const kalmenar::TResultReport report =
-        kalmenar::BuildResultReport(input, kalmenar::ComputeCyclePosition(input));
-    QStringList texts;
-    for (const std::string* text :
-         {&report.CycleLengthText, &report.CycleDayText, &report.LastPeriodText,
-          &report.IntercourseText, &report.FertilityText, &report.VerdictText})
-        texts << QString::fromStdString(*text);
-    return texts;
-}
-
 QString describe(const kalmenar::TCycleInput& input) {
     return QStringLiteral("cycle %1, period %2 days ago, intercourse %3 %4 days")
         .arg(input.CycleLength)
@@ -337,14 +321,14 @@ QString Monkey::brokenInvariant() const {
             return QStringLiteral("%1 holds %2").arg(field->objectName(), quoted(field->text()));
     }
 
-    const QStringList shown = shownResult();
+    const QStringList shown = ProgramFixture::resultTexts();
     if (!m_lastOpened) {
         if (shown.join(QString()) != QString())
             return QStringLiteral("the result dialog shows texts before it was ever opened");
     } else {
         QStringList expected;
         try {
-            expected = reportFor(*m_lastOpened);
+            expected = textsOf(reportFor(*m_lastOpened));
         } catch (const std::invalid_argument&) {
             return QStringLiteral("the result dialog opened for inputs with no report: %1")
                 .arg(describe(*m_lastOpened));
@@ -355,11 +339,7 @@ QString Monkey::brokenInvariant() const {
                      quoted(expected.join(u'|')));
     }
 
-    QStringList topics;
-    for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
-        if (pane != Informacje->Pusty && pane->isVisibleTo(Informacje))
-            topics << pane->objectName();
-    }
+    const QStringList topics = ProgramFixture::visibleTopicPanes();
     if (topics.size() > 1 || !Informacje->Pusty->isVisibleTo(Informacje))
         return QStringLiteral("the information browser shows the panes %1 over %2 Pusty")
             .arg(topics.join(u','), Informacje->Pusty->isVisibleTo(Informacje)
@@ -509,13 +489,20 @@ std::vector<QWidget*> Monkey::visibleWindows() const {
     return windows;
 }
 
-std::optional<std::uint64_t> seedFromEnvironment() {
+// The seeds of a run: the fixed set, or the one the environment asks for; none when what it asks
+// for is unreadable.
+std::vector<std::uint64_t> seeds() {
     if (!qEnvironmentVariableIsSet("KALMENAR_MONKEY_SEED"))
-        return static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+        return {1, 2, 3};
+    const QString asked = qEnvironmentVariable("KALMENAR_MONKEY_SEED");
+    if (asked == QLatin1String("clock"))
+        return {static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count())};
     bool ok = false;
-    const std::uint64_t seed = qEnvironmentVariable("KALMENAR_MONKEY_SEED").toULongLong(&ok);
-    return ok ? std::optional(seed) : std::nullopt;
+    const std::uint64_t seed = asked.toULongLong(&ok);
+    if (!ok)
+        return {};
+    return {seed};
 }
 
 } // namespace
@@ -524,37 +511,39 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testMessageHandler = qInstallMessageHandler(dropPlatformLimits); }
+    void initTestCase() {
+        QVERIFY2(!seeds().empty(), "KALMENAR_MONKEY_SEED is neither a number nor \"clock\"");
+        testMessageHandler = qInstallMessageHandler(dropPlatformLimits);
+    }
     void cleanupTestCase() { qInstallMessageHandler(testMessageHandler); }
 
+    void randomUseKeepsWhatTheUserReliesOn_data();
     void randomUseKeepsWhatTheUserReliesOn();
 };
 
-void MonkeyTest::randomUseKeepsWhatTheUserReliesOn() {
-    const std::optional<std::uint64_t> seed = seedFromEnvironment();
-    QVERIFY2(seed, "KALMENAR_MONKEY_SEED is not a number");
-    qInfo("seed %llu (KALMENAR_MONKEY_SEED=%llu replays this run)",
-          static_cast<unsigned long long>(*seed), static_cast<unsigned long long>(*seed));
+void MonkeyTest::randomUseKeepsWhatTheUserReliesOn_data() {
+    QTest::addColumn<quint64>("seed");
+    for (const std::uint64_t seed : seeds())
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64(seed);
+}
 
-    Monkey monkey(*seed);
+void MonkeyTest::randomUseKeepsWhatTheUserReliesOn() {
+    QFETCH(quint64, seed);
+    qInfo("seed %llu (KALMENAR_MONKEY_SEED=%llu replays this run)",
+          static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+
+    Monkey monkey(seed);
     for (int number = 1; number <= StepCount; ++number) {
         const QString broken = monkey.takeStep(number);
         if (!broken.isEmpty()) {
             qInfo("the last steps:\n%s", qPrintable(monkey.log()));
             QFAIL(qPrintable(
-                QStringLiteral("seed %1, step %2: %3").arg(*seed).arg(number).arg(broken)));
+                QStringLiteral("seed %1, step %2: %3").arg(seed).arg(number).arg(broken)));
         }
     }
     qInfo("%d steps, %d of which ended the program", StepCount, monkey.endings());
 }
 
-int runMonkeyTest(int argc, char* argv[]) {
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-int main(int argc, char* argv[]) {
-    return runSuites(argc, argv, {runMonkeyTest});
-}
+KALMENAR_TEST_MAIN(MonkeyTest)
 
 #include "MonkeyTest.moc"

@@ -3,7 +3,9 @@
 
 #include "Form.h"
 #include "ErrorBoxWatcher.h"
-#include "Suites.h"
+#include "ProgramIdentity.h"
+#include "TestMain.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -48,10 +49,6 @@ public:
     QPushButton* result;
     QPushButton* other;
 };
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
 
 } // namespace
 
@@ -138,14 +135,13 @@ void FormTest::centredPositionTruncatesAndClampsToScreen_data() {
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("odd remainder truncates")
-        << QSize(357, 233) << QRect(0, 0, 1024, 768) << QPoint(333, 267);
-    QTest::newRow("wider than screen")
-        << QSize(1200, 100) << QRect(0, 0, 1024, 768) << QPoint(0, 334);
-    QTest::newRow("taller than screen")
-        << QSize(100, 900) << QRect(0, 0, 1024, 768) << QPoint(462, 0);
-    QTest::newRow("screen not at origin")
-        << QSize(400, 300) << QRect(1920, 0, 1280, 1024) << QPoint(2360, 362);
+    const auto row = [](const char* name, QSize frame, QRect screen, QPoint position) {
+        QTest::newRow(name) << frame << screen << position;
+    };
+    row("odd remainder truncates", {357, 233}, {0, 0, 1024, 768}, {333, 267});
+    row("wider than screen", {1200, 100}, {0, 0, 1024, 768}, {0, 334});
+    row("taller than screen", {100, 900}, {0, 0, 1024, 768}, {462, 0});
+    row("screen not at origin", {400, 300}, {1920, 0, 1280, 1024}, {2360, 362});
 }
 
 void FormTest::centredPositionTruncatesAndClampsToScreen() {
@@ -234,39 +230,39 @@ void FormTest::acceleratorsGoToFirstCaptionInCreationOrder() {
     QSignalSpy otherClicks(m_main->other, &QPushButton::clicked);
 
     m_main->second->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_W, Qt::AltModifier);
+    UserInput::press(Qt::Key_W, Qt::AltModifier);
     QCOMPARE(exitClicks.count(), 1);
     QCOMPARE(resultClicks.count(), 0);
     QCOMPARE(QApplication::focusWidget(), m_main->second); // pressed without taking the focus
 
-    press(Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+    UserInput::press(Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
     QCOMPARE(otherClicks.count(), 1);
 
-    press(Qt::Key_W); // a bare letter in a text field is the field's
+    UserInput::press(Qt::Key_W); // a bare letter in a text field is the field's
     QCOMPARE(exitClicks.count(), 1);
     QCOMPARE(m_main->second->text(), QStringLiteral("w"));
 
     m_main->result->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_W); // on a button it is an accelerator
+    UserInput::press(Qt::Key_W); // on a button it is an accelerator
     QCOMPARE(exitClicks.count(), 2);
     QCOMPARE(resultClicks.count(), 0);
-    press(Qt::Key_Q);
+    UserInput::press(Qt::Key_Q);
     QCOMPARE(QApplication::focusWidget(), m_main->result);
 }
 
 void FormTest::enterAndArrowsOnButtons() {
     QSignalSpy resultClicks(m_main->result, &QPushButton::clicked);
     m_main->result->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Return);
-    press(Qt::Key_Enter, Qt::KeypadModifier);
+    UserInput::press(Qt::Key_Return);
+    UserInput::press(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(resultClicks.count(), 2);
 
-    press(Qt::Key_Right);
+    UserInput::press(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), m_main->other);
-    press(Qt::Key_Down); // past the last control, round to the first
+    UserInput::press(Qt::Key_Down); // past the last control, round to the first
     QCOMPARE(QApplication::focusWidget(), m_main->first);
     m_main->exit->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Up);
+    UserInput::press(Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), m_main->second);
 }
 
@@ -279,12 +275,12 @@ void FormTest::defaultButtonTakesPlainEnterOnly() {
 
     m_dialog->result->setFocus(Qt::TabFocusReason);
     for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
-        press(Qt::Key_Return, modifier);
-    press(Qt::Key_Escape);
+        UserInput::press(Qt::Key_Return, modifier);
+    UserInput::press(Qt::Key_Escape);
     QCOMPARE(resultClicks.count(), 0);
 
     m_dialog->first->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Return);
+    UserInput::press(Qt::Key_Return);
     QCOMPARE(resultClicks.count(), 1);
 }
 
@@ -296,7 +292,7 @@ void FormTest::errorEscapingAHandlerIsReportedAndProgramGoesOn() {
 
     QTest::mouseClick(m_main->other, Qt::LeftButton);
     QCOMPARE(watcher.boxes, 1);
-    QCOMPARE(watcher.title, QStringLiteral("Kalmenar 1.9b"));
+    QCOMPARE(watcher.title, QStringLiteral("Kalmenar " KALMENAR_VERSION));
     QCOMPARE(watcher.text, QStringLiteral("Coś poszło nie tak."));
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QCOMPARE(laterClicks, 1); // the other handlers of the same click still ran
@@ -320,14 +316,9 @@ void FormTest::errorInShowHandlerDoesNotStopTheShow() {
 void FormTest::closeRequestOnMainEndsEventLoopWithZero() {
     m_dialog->showForm();
     m_browser->showForm();
-    QTimer::singleShot(0, m_main.get(), [this] { m_main->close(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // a safety net only
-    QCOMPARE(QCoreApplication::exec(), 0);
+    UserInput::endsProgram([this] { m_main->close(); });
 }
 
-int runFormTest(int argc, char* argv[]) {
-    FormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(FormTest)
 
 #include "FormTest.moc"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SpinEdit.h"
-#include "Suites.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,6 +111,7 @@ void SpinEditTest::init() {
     m_window->resize(200, 110);
     m_spin = new SpinEdit(m_window.get());
     m_spin->setGeometry(8, 24, 49, 30);
+    m_spin->setMaxLength(2); // as the main window's fields
     m_other = new QLineEdit(m_window.get());
     m_other->setGeometry(8, 64, 100, 22);
     m_window->show();
@@ -202,28 +203,21 @@ void SpinEditTest::leavingClampsOnlyOutOfRangeText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("above 25..35") << 25 << 35 << "99"
-                                  << "35";
-    QTest::newRow("below 25..35") << 25 << 35 << "5"
-                                  << "25";
-    QTest::newRow("negative in 0..30") << 0 << 30 << "-5"
-                                       << "0";
-    QTest::newRow("hex below 25..35") << 25 << 35 << "$F"
-                                      << "25";
-    QTest::newRow("in range") << 25 << 35 << "30"
-                              << "30";
-    QTest::newRow("leading zero stays") << 0 << 30 << "05"
-                                        << "05";
-    QTest::newRow("plus sign stays") << 0 << 30 << "+7"
-                                     << "+7";
-    QTest::newRow("empty stays") << 25 << 35 << ""
-                                 << "";
-    QTest::newRow("lone minus stays") << 0 << 15 << "-"
-                                      << "-";
-    QTest::newRow("sign after digit stays") << 0 << 15 << "1-"
-                                            << "1-";
-    QTest::newRow("separator stays") << 0 << 15 << ","
-                                     << ",";
+    const auto row = [](const char* name, int minValue, int maxValue, const char* text,
+                        const char* expected) {
+        QTest::newRow(name) << minValue << maxValue << text << expected;
+    };
+    row("above 25..35", 25, 35, "99", "35");
+    row("below 25..35", 25, 35, "5", "25");
+    row("negative in 0..30", 0, 30, "-5", "0");
+    row("hex below 25..35", 25, 35, "$F", "25");
+    row("in range", 25, 35, "30", "30");
+    row("leading zero stays", 0, 30, "05", "05");
+    row("plus sign stays", 0, 30, "+7", "+7");
+    row("empty stays", 25, 35, "", "");
+    row("lone minus stays", 0, 15, "-", "-");
+    row("sign after digit stays", 0, 15, "1-", "1-");
+    row("separator stays", 0, 15, ",", ",");
 }
 
 void SpinEditTest::leavingClampsOnlyOutOfRangeText() {
@@ -323,32 +317,32 @@ void SpinEditTest::typingFilter_data() {
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("refusals");
 
-    QTest::newRow("digits") << "" << typed("12") << "12" << 0;
-    QTest::newRow("third digit") << "12" << typed("3") << "12" << 0;
-    QTest::newRow("signs") << "" << typed("+-") << "+-" << 0;
-    QTest::newRow("decimal separator") << "1" << typed(",") << "1," << 0;
-    QTest::newRow("full stop is not the separator") << "1" << typed(".") << "1" << 1;
-    QTest::newRow("letter") << "1" << typed("a") << "1" << 1;
-    QTest::newRow("capital letter") << "1" << typed("W") << "1" << 1;
-    QTest::newRow("letter between digits") << "" << typed("1x2") << "12" << 1;
-    QTest::newRow("space") << "" << typed(" 1") << "1" << 1;
-    QTest::newRow("dollar") << "" << typed("$") << "" << 1;
-    QTest::newRow("Enter") << "7" << pressed({Qt::Key_Return}) << "7" << 1;
-    QTest::newRow("keypad Enter") << "7" << pressed({Qt::Key_Enter}) << "7" << 1;
-    QTest::newRow("Ctrl+Enter") << "7" << pressed({Qt::ControlModifier | Qt::Key_Return}) << "7"
-                                << 1;
-    QTest::newRow("Backspace") << "12" << pressed({Qt::Key_Backspace}) << "1" << 0;
-    QTest::newRow("Home, Delete") << "12" << pressed({Qt::Key_Home, Qt::Key_Delete}) << "2" << 0;
-    QTest::newRow("Left moves the caret") << "1" << pressed({Qt::Key_Left}, "2") << "21" << 0;
-    QTest::newRow("Right moves the caret")
-        << "1" << pressed({Qt::Key_Home, Qt::Key_Right}, "2") << "12" << 0;
-    QTest::newRow("Ctrl+A then a digit")
-        << "12" << pressed({Qt::ControlModifier | Qt::Key_A}, "7") << "7" << 0;
-    QTest::newRow("Ctrl+Z") << "" << pressed({Qt::Key_5, Qt::ControlModifier | Qt::Key_Z}) << ""
-                            << 0;
-    QTest::newRow("unknown Ctrl+letter inserts nothing")
-        << "1" << pressed({Qt::ControlModifier | Qt::Key_Q}) << "1" << 0;
-    QTest::newRow("Escape") << "1" << pressed({Qt::Key_Escape}) << "1" << 0;
+    const auto row = [](const char* name, const char* initial, const QTestEventList& events,
+                        const char* expected, int refusals) {
+        QTest::newRow(name) << initial << events << expected << refusals;
+    };
+    const auto ctrl = [](Qt::Key key) { return Qt::ControlModifier | key; };
+    row("digits", "", typed("12"), "12", 0);
+    row("third digit", "12", typed("3"), "12", 0);
+    row("signs", "", typed("+-"), "+-", 0);
+    row("decimal separator", "1", typed(","), "1,", 0);
+    row("full stop is not the separator", "1", typed("."), "1", 1);
+    row("letter", "1", typed("a"), "1", 1);
+    row("capital letter", "1", typed("W"), "1", 1);
+    row("letter between digits", "", typed("1x2"), "12", 1);
+    row("space", "", typed(" 1"), "1", 1);
+    row("dollar", "", typed("$"), "", 1);
+    row("Enter", "7", pressed({Qt::Key_Return}), "7", 1);
+    row("keypad Enter", "7", pressed({Qt::Key_Enter}), "7", 1);
+    row("Ctrl+Enter", "7", pressed({ctrl(Qt::Key_Return)}), "7", 1);
+    row("Backspace", "12", pressed({Qt::Key_Backspace}), "1", 0);
+    row("Home, Delete", "12", pressed({Qt::Key_Home, Qt::Key_Delete}), "2", 0);
+    row("Left moves the caret", "1", pressed({Qt::Key_Left}, "2"), "21", 0);
+    row("Right moves the caret", "1", pressed({Qt::Key_Home, Qt::Key_Right}, "2"), "12", 0);
+    row("Ctrl+A then a digit", "12", pressed({ctrl(Qt::Key_A)}, "7"), "7", 0);
+    row("Ctrl+Z", "", pressed({Qt::Key_5, ctrl(Qt::Key_Z)}), "", 0);
+    row("unknown Ctrl+letter inserts nothing", "1", pressed({ctrl(Qt::Key_Q)}), "1", 0);
+    row("Escape", "1", pressed({Qt::Key_Escape}), "1", 0);
 }
 
 void SpinEditTest::typingFilter() {
@@ -379,9 +373,8 @@ void SpinEditTest::inputMethodTextIsFiltered_data() {
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("refusals");
-    QTest::newRow("digit") << "7"
-                           << "17" << 0;
-    QTest::newRow("letter") << QStringLiteral("ą") << "1" << 1;
+    QTest::newRow("digit") << QStringLiteral("7") << QStringLiteral("17") << 0;
+    QTest::newRow("letter") << QStringLiteral("ą") << QStringLiteral("1") << 1;
 }
 
 void SpinEditTest::inputMethodTextIsFiltered() {
@@ -403,16 +396,15 @@ void SpinEditTest::pasteIsUnfilteredWithinTwoCharacters_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("long text is cut") << "" << false << "12345"
-                                      << "12";
-    QTest::newRow("fills the one place left") << "1" << false << "234"
-                                              << "12";
-    QTest::newRow("full field takes nothing") << "12" << false << "3"
-                                              << "12";
-    QTest::newRow("replaces the selection") << "12" << true << "$F0"
-                                            << "$F";
-    QTest::newRow("refused characters pass") << "" << false << "a "
-                                             << "a ";
+    const auto row = [](const char* name, const char* initial, bool selectAll,
+                        const char* clipboard, const char* expected) {
+        QTest::newRow(name) << initial << selectAll << clipboard << expected;
+    };
+    row("long text is cut", "", false, "12345", "12");
+    row("fills the one place left", "1", false, "234", "12");
+    row("full field takes nothing", "12", false, "3", "12");
+    row("replaces the selection", "12", true, "$F0", "$F");
+    row("refused characters pass", "", false, "a ", "a ");
 }
 
 void SpinEditTest::pasteIsUnfilteredWithinTwoCharacters() {
@@ -495,16 +487,14 @@ void SpinEditTest::arrowClickStepsOnce_data() {
     QTest::addColumn<bool>("upArrow");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("up") << true << "30"
-                        << "31";
-    QTest::newRow("down") << false << "30"
-                          << "29";
-    QTest::newRow("up at maximum") << true << "35"
-                                   << "35";
-    QTest::newRow("up from above") << true << "99"
-                                   << "35";
-    QTest::newRow("down on empty") << false << ""
-                                   << "25";
+    const auto row = [](const char* name, bool upArrow, const char* initial, const char* expected) {
+        QTest::newRow(name) << upArrow << initial << expected;
+    };
+    row("up", true, "30", "31");
+    row("down", false, "30", "29");
+    row("up at maximum", true, "35", "35");
+    row("up from above", true, "99", "35");
+    row("down on empty", false, "", "25");
 }
 
 void SpinEditTest::arrowClickStepsOnce() {
@@ -567,9 +557,6 @@ void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     QCOMPARE(m_spin->value(), resumed + 1);
 }
 
-int runSpinEditTest(int argc, char* argv[]) {
-    SpinEditTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(SpinEditTest)
 
 #include "SpinEditTest.moc"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramFixture.h"
-#include "Suites.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit4.h"
 
@@ -19,7 +19,6 @@
 #include <QTextBlock>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 using Fixture = ProgramFixture;
@@ -48,15 +47,6 @@ const std::pair<const char*, const char*> Entries[] = {
 
 QPlainTextEdit* pane(const QString& name) {
     return Informacje->findChild<QPlainTextEdit*>(name);
-}
-
-QStringList visibleTopicPanes() {
-    QStringList names;
-    for (const QPlainTextEdit* text : Informacje->findChildren<QPlainTextEdit*>()) {
-        if (text != Informacje->Pusty && text->isVisibleTo(Informacje))
-            names << text->objectName();
-    }
-    return names;
 }
 
 // The pane the user sees where the panes lie.
@@ -107,7 +97,7 @@ void choose(const QString& entry) {
 
 void verifyShown(const QString& entry, const QString& paneName) {
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
-    QCOMPARE(visibleTopicPanes(), QStringList{paneName});
+    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{paneName});
     QCOMPARE(paneOnTop(), paneName);
     QCOMPARE(pane(paneName)->geometry(), Informacje->Pusty->geometry());
     QCOMPARE(Fixture::focused(), Informacje->ComboBox1);
@@ -116,13 +106,10 @@ void verifyShown(const QString& entry, const QString& paneName) {
 
 } // namespace
 
-class InformationBrowserTest : public QObject {
+class InformationBrowserTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
-    void init() { m_program = std::make_unique<Fixture>(); }
-    void cleanup() { m_program.reset(); }
-
     void firstShowIsBlankWithTheFocusOnZamknij();
     void everyEntryShowsItsPane_data();
     void everyEntryShowsItsPane();
@@ -138,9 +125,6 @@ private slots:
     void tabCycle();
     void hidingKeepsEverythingForTheNextShow_data();
     void hidingKeepsEverythingForTheNextShow();
-
-private:
-    std::unique_ptr<Fixture> m_program;
 };
 
 void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
@@ -160,7 +144,7 @@ void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
              Form::centredPosition(Informacje->frameGeometry().size(),
                                    Informacje->screen()->geometry()));
     QCOMPARE(Informacje->ComboBox1->currentText(), QString());
-    QCOMPARE(visibleTopicPanes(), QStringList());
+    QCOMPARE(Fixture::visibleTopicPanes(), QStringList());
     QCOMPARE(paneOnTop(), QStringLiteral("Pusty"));
     QVERIFY(Informacje->Pusty->toPlainText().isEmpty());
     QCOMPARE(Fixture::focused(), Informacje->Button1);
@@ -222,26 +206,15 @@ void InformationBrowserTest::panesKeepTheirStateAcrossTopics_data() {
     QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("pane");
     QTest::addColumn<bool>("scrolls"); // longer than the 26 lines a pane shows
-    QTest::newRow("Poród, another topic, Poród") << "Poród"
-                                                 << "Zarodek"
-                                                 << "Zarodek"
-                                                 << "Poród"
-                                                 << "Porod" << true;
-    QTest::newRow("Klimakterium, another topic, Przekwitanie") << "Klimakterium"
-                                                               << "Macica"
-                                                               << "Macica"
-                                                               << "Przekwitanie"
-                                                               << "Przekwitanie" << false;
-    QTest::newRow("Aborcja, another topic, Przerwanie ciąży") << "Aborcja"
-                                                              << "Płód"
-                                                              << "Plod"
-                                                              << "Przerwanie ciąży"
-                                                              << "Aborcja" << true;
-    QTest::newRow("Przerwanie ciąży, Aborcja, Przerwanie ciąży") << "Przerwanie ciąży"
-                                                                 << "Aborcja"
-                                                                 << "Aborcja"
-                                                                 << "Przerwanie ciąży"
-                                                                 << "Aborcja" << true;
+    const auto row = [](const char* first, const char* other, const char* otherPane,
+                        const char* again, const char* pane, bool scrolls) {
+        QTest::addRow("%s, %s, %s", first, other, again)
+            << first << other << otherPane << again << pane << scrolls;
+    };
+    row("Poród", "Zarodek", "Zarodek", "Poród", "Porod", true);
+    row("Klimakterium", "Macica", "Macica", "Przekwitanie", "Przekwitanie", false);
+    row("Aborcja", "Płód", "Plod", "Przerwanie ciąży", "Aborcja", true);
+    row("Przerwanie ciąży", "Aborcja", "Aborcja", "Przerwanie ciąży", "Aborcja", true);
 }
 
 void InformationBrowserTest::panesKeepTheirStateAcrossTopics() {
@@ -260,30 +233,33 @@ void InformationBrowserTest::panesKeepTheirStateAcrossTopics() {
     QVERIFY(left.anchor != left.position);
 
     choose(other);
-    QCOMPARE(visibleTopicPanes(), QStringList{otherPane});
+    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{otherPane});
     choose(again);
     verifyShown(again, pane);
     QCOMPARE(stateOf(text), left);
 }
 
 void InformationBrowserTest::panesIgnoreEditingKeys_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
-    QTest::newRow("Z, the button's letter") << int(Qt::Key_Z) << int(Qt::ShiftModifier);
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::newRow(name) << key << modifiers;
+    };
+    row("letter", Qt::Key_A, Qt::NoModifier);
+    row("Z, the button's letter", Qt::Key_Z, Qt::ShiftModifier);
+    row("Space", Qt::Key_Space, Qt::NoModifier);
+    row("Enter", Qt::Key_Return, Qt::NoModifier);
+    row("Delete", Qt::Key_Delete, Qt::NoModifier);
+    row("Backspace", Qt::Key_Backspace, Qt::NoModifier);
+    row("Ctrl+V", Qt::Key_V, Qt::ControlModifier);
+    row("Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier);
+    row("Ctrl+X", Qt::Key_X, Qt::ControlModifier);
 }
 
 // With the whole text selected, so that any edit would show.
 void InformationBrowserTest::panesIgnoreEditingKeys() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     openBrowser();
     choose(QStringLiteral("Jajowód"));
     Fixture::press(Qt::Key_Tab);
@@ -294,7 +270,7 @@ void InformationBrowserTest::panesIgnoreEditingKeys() {
     Fixture::press(Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("wklejony tekst"));
 
-    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Fixture::press(key, modifiers);
     QCOMPARE(text->toPlainText(), before);
     QCOMPARE(text->document()->revision(), revision);
     QVERIFY(Informacje->isShown());
@@ -371,39 +347,37 @@ void InformationBrowserTest::caretMovesScrollsAndShows() {
 
 void InformationBrowserTest::keys_data() {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("hides");
     QTest::addColumn<QString>("entry"); // selected afterwards
-    const int none = Qt::NoModifier;
-    const int alt = Qt::AltModifier;
-    QTest::newRow("Alt+Z in the list") << "ComboBox1" << int(Qt::Key_Z) << alt << true << "Macica";
-    QTest::newRow("Alt+Z on Zamknij") << "Button1" << int(Qt::Key_Z) << alt << true << "Macica";
-    QTest::newRow("Alt+Z in a pane") << "Macica" << int(Qt::Key_Z) << alt << true << "Macica";
-    QTest::newRow("z on Zamknij") << "Button1" << int(Qt::Key_Z) << none << true << "Macica";
-    QTest::newRow("Enter on Zamknij")
-        << "Button1" << int(Qt::Key_Return) << none << true << "Macica";
-    QTest::newRow("Space on Zamknij")
-        << "Button1" << int(Qt::Key_Space) << none << true << "Macica";
-    QTest::newRow("z in the list")
-        << "ComboBox1" << int(Qt::Key_Z) << none << false << "Zapłodnienie";
-    QTest::newRow("z in a pane") << "Macica" << int(Qt::Key_Z) << none << false << "Macica";
-    QTest::newRow("Escape in the list")
-        << "ComboBox1" << int(Qt::Key_Escape) << none << false << "Macica";
-    QTest::newRow("Escape on Zamknij")
-        << "Button1" << int(Qt::Key_Escape) << none << false << "Macica";
-    QTest::newRow("Escape in a pane")
-        << "Macica" << int(Qt::Key_Escape) << none << false << "Macica";
-    QTest::newRow("Enter in the list")
-        << "ComboBox1" << int(Qt::Key_Return) << none << false << "Macica";
-    QTest::newRow("Enter in a pane")
-        << "Macica" << int(Qt::Key_Return) << none << false << "Macica";
+    const auto row = [](const char* name, const char* focus, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers, bool hides, const char* entry) {
+        QTest::newRow(name) << focus << key << modifiers << hides << entry;
+    };
+    constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
+    // clang-format off
+    row("Alt+Z in the list",  "ComboBox1", Qt::Key_Z,      alt,  true,  "Macica");
+    row("Alt+Z on Zamknij",   "Button1",   Qt::Key_Z,      alt,  true,  "Macica");
+    row("Alt+Z in a pane",    "Macica",    Qt::Key_Z,      alt,  true,  "Macica");
+    row("z on Zamknij",       "Button1",   Qt::Key_Z,      none, true,  "Macica");
+    row("Enter on Zamknij",   "Button1",   Qt::Key_Return, none, true,  "Macica");
+    row("Space on Zamknij",   "Button1",   Qt::Key_Space,  none, true,  "Macica");
+    row("z in the list",      "ComboBox1", Qt::Key_Z,      none, false, "Zapłodnienie");
+    row("z in a pane",        "Macica",    Qt::Key_Z,      none, false, "Macica");
+    row("Escape in the list", "ComboBox1", Qt::Key_Escape, none, false, "Macica");
+    row("Escape on Zamknij",  "Button1",   Qt::Key_Escape, none, false, "Macica");
+    row("Escape in a pane",   "Macica",    Qt::Key_Escape, none, false, "Macica");
+    row("Enter in the list",  "ComboBox1", Qt::Key_Return, none, false, "Macica");
+    row("Enter in a pane",    "Macica",    Qt::Key_Return, none, false, "Macica");
+    // clang-format on
 }
 
 void InformationBrowserTest::keys() {
     QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, hides);
     QFETCH(QString, entry);
     openBrowser();
@@ -411,7 +385,7 @@ void InformationBrowserTest::keys() {
     QWidget* target = Informacje->findChild<QWidget*>(focus);
     target->setFocus(Qt::TabFocusReason);
 
-    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Fixture::press(key, modifiers);
     QCOMPARE(Informacje->isShown(), !hides);
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
     if (hides) {
@@ -421,7 +395,7 @@ void InformationBrowserTest::keys() {
     const auto shown = std::find_if(std::begin(Entries), std::end(Entries), [&](const auto& row) {
         return QString::fromUtf8(row.first) == entry;
     });
-    QCOMPARE(visibleTopicPanes(), QStringList{QString::fromLatin1(shown->second)});
+    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{QString::fromLatin1(shown->second)});
     QCOMPARE(Fixture::focused(), target);
     QVERIFY(!Informacje->ComboBox1->view()->isVisible());
 }
@@ -429,13 +403,13 @@ void InformationBrowserTest::keys() {
 void InformationBrowserTest::tabCycle_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("cycle"); // from "Zamknij" on
-    QTest::newRow("no topic") << QString() << QStringList{"Button1", "ComboBox1", "Pusty"};
-    QTest::newRow("Menstruacja") << "Menstruacja"
-                                 << QStringList{"Button1", "ComboBox1", "Pusty", "Miesiaczka"};
-    QTest::newRow("Pęcherzyk Graafa")
-        << "Pęcherzyk Graafa" << QStringList{"Button1", "ComboBox1", "Graafa", "Pusty"};
-    QTest::newRow("Zarodek") << "Zarodek"
-                             << QStringList{"Button1", "ComboBox1", "Zarodek", "Pusty"};
+    const auto row = [](const char* entry, const QStringList& cycle) {
+        QTest::newRow(*entry ? entry : "no topic") << QString::fromUtf8(entry) << cycle;
+    };
+    row("", {"Button1", "ComboBox1", "Pusty"});
+    row("Menstruacja", {"Button1", "ComboBox1", "Pusty", "Miesiaczka"});
+    row("Pęcherzyk Graafa", {"Button1", "ComboBox1", "Graafa", "Pusty"});
+    row("Zarodek", {"Button1", "ComboBox1", "Zarodek", "Pusty"});
 }
 
 // Tab and the arrows on "Zamknij" go round, twice each way; hidden panes are skipped.
@@ -499,15 +473,12 @@ void InformationBrowserTest::hidingKeepsEverythingForTheNextShow() {
         openBrowser();
         QCOMPARE(Informacje->frameGeometry().topLeft(), moved);
         QCOMPARE(Informacje->ComboBox1->currentText(), QStringLiteral("Poród"));
-        QCOMPARE(visibleTopicPanes(), QStringList{"Porod"});
+        QCOMPARE(Fixture::visibleTopicPanes(), QStringList{"Porod"});
         QCOMPARE(stateOf(text), left);
         QCOMPARE(Fixture::focused(), text);
     }
 }
 
-int runInformationBrowserTest(int argc, char* argv[]) {
-    InformationBrowserTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(InformationBrowserTest)
 
 #include "InformationBrowserTest.moc"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramFixture.h"
-#include "Suites.h"
+#include "TestMain.h"
 #include "Unit4.h"
 
 #include <QFile>
@@ -11,22 +11,12 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include <memory>
-
-using Fixture = ProgramFixture;
-
-class TopicTextsTest : public QObject {
+class TopicTextsTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
-    void init() { m_program = std::make_unique<Fixture>(); }
-    void cleanup() { m_program.reset(); }
-
     void everyTextIsLoadedWhole_data();
     void everyTextIsLoadedWhole();
-
-private:
-    std::unique_ptr<Fixture> m_program;
 };
 
 void TopicTextsTest::everyTextIsLoadedWhole_data() {
@@ -86,9 +76,6 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
     }
 }
 
-int runTopicTextsTest(int argc, char* argv[]) {
-    TopicTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(TopicTextsTest)
 
 #include "TopicTextsTest.moc"

@@ -4,47 +4,46 @@
 #include "ProgramFixture.h"
 
 #include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 ProgramFixture::ProgramFixture() {
     Main->showForm();
     waitActive(Main);
 }
 
-QWidget* ProgramFixture::focused() {
-    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-}
-
-void ProgramFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(focused(), key, modifiers);
-}
-
-void ProgramFixture::type(const QString& text) {
-    QTest::keyClicks(focused(), text);
-}
-
-bool ProgramFixture::waitActive(QWidget* window) {
-    return QTest::qWaitForWindowActive(window);
-}
-
-bool ProgramFixture::endsProgram(const std::function<void()>& action) {
-    QTimer::singleShot(0, qApp, action);
-    // Not ended by then: the loop is stopped with a code that says so.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    watchdog.start(1500);
-    return QCoreApplication::exec() == 0;
-}
-
 void ProgramFixture::pressWynik() {
     Main->showForm();
-    QVERIFY(waitActive(Main));
+    QVERIFY2(waitActive(Main), "the main window did not become active to press Wynik");
     Main->Button2->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
+}
+
+QStringList ProgramFixture::resultTexts() {
+    return {OKBottomDlg->Label7->text(),  OKBottomDlg->Label8->text(),
+            OKBottomDlg->Label9->text(),  OKBottomDlg->Label10->text(),
+            OKBottomDlg->Label11->text(), OKBottomDlg->Label6->text()};
+}
+
+QStringList ProgramFixture::visibleTopicPanes() {
+    QStringList names;
+    for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
+        if (pane != Informacje->Pusty && pane->isVisibleTo(Informacje))
+            names << pane->objectName();
+    }
+    return names;
+}
+
+void ProgramSuite::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void ProgramSuite::cleanup() {
+    m_program.reset();
 }

@@ -6,29 +6,37 @@
 #pragma once
 
 #include "ProgramWindows.h"
+#include "UserInput.h"
 
-#include <QString>
+#include <QObject>
+#include <QStringList>
 
-#include <Qt>
-#include <functional>
+#include <memory>
 
-class QWidget;
-
-class ProgramFixture {
+class ProgramFixture : public UserInput {
 public:
     ProgramFixture();
 
-    // A key as the user presses it: to the focused control of the active window.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    static void type(const QString& text);
-    static QWidget* focused();
-    // Waits until `window` is the active window; false if it never becomes it.
-    static bool waitActive(QWidget* window);
     // "Wynik" as a user presses it from the main window: the focus moves onto it, then Space.
     static void pressWynik();
-    // Runs `action` inside the application's event loop: true when it ends the loop with 0.
-    static bool endsProgram(const std::function<void()>& action);
+    // The result dialog's six value labels, in the order of the report's fields.
+    static QStringList resultTexts();
+    // The object names of the information browser's topic panes that are shown, the blank one
+    // left out.
+    static QStringList visibleTopicPanes();
 
 private:
     ProgramWindows m_windows;
+};
+
+// A suite whose every test function starts with the program as a user meets it at start.
+class ProgramSuite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };

@@ -4,15 +4,11 @@
 #include "TestMain.h"
 
 #include "Application.h"
+#include "ProgramIdentity.h"
 
-#include <QLocale>
-
-int runSuites(int argc, char* argv[], std::initializer_list<Suite> suites) {
-    Application application(argc, argv, QStringLiteral("Kalmenar 1.9b"),
-                            QStringLiteral(":/MAINICON.xpm"));
+int runInApplication(int argc, char* argv[], const std::function<int()>& suite) {
+    Application application(argc, argv, ProgramIdentity::applicationName(),
+                            ProgramIdentity::title(), ProgramIdentity::iconPath());
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    int failures = 0;
-    for (const Suite suite : suites)
-        failures += suite(argc, argv);
-    return failures == 0 ? 0 : 1;
+    return suite();
 }

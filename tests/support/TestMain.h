@@ -1,13 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs QtTest suites of the window layer inside the program's application object, with the locale
-// pinned to Polish (decimal comma), as a Polish desktop would have it.
+// The main function of a test executable, which holds one QtTest class: `<suite> <function>`
+// runs one of its functions, with QtTest's other options.
 #pragma once
 
-#include <initializer_list>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
 
-using Suite = int (*)(int argc, char* argv[]);
+#include <functional>
 
-// Returns the process exit code: 0 when every suite passed.
-int runSuites(int argc, char* argv[], std::initializer_list<Suite> suites);
+// Runs `suite` inside the program's own application object (title, icon, desktop font), with the
+// locale pinned to Polish (decimal comma), as a Polish desktop would have it. Returns the exit
+// code.
+int runInApplication(int argc, char* argv[], const std::function<int()>& suite);
+
+// A suite of the window layer or of the whole program.
+#define KALMENAR_TEST_MAIN(Class)                                                                  \
+    int main(int argc, char* argv[]) {                                                             \
+        return runInApplication(argc, argv, [&] {                                                  \
+            Class suite;                                                                           \
+            return QTest::qExec(&suite, argc, argv);                                               \
+        });                                                                                        \
+    }
+
+// A suite of plain C++ code, which needs no window toolkit; the locale is the neutral one.
+#define KALMENAR_CORE_TEST_MAIN(Class)                                                             \
+    int main(int argc, char* argv[]) {                                                             \
+        QCoreApplication application(argc, argv);                                                  \
+        QLocale::setDefault(QLocale::c());                                                         \
+        Class suite;                                                                               \
+        return QTest::qExec(&suite, argc, argv);                                                   \
+    }

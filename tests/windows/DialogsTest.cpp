@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramFixture.h"
-#include "Suites.h"
+#include "ProgramIdentity.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-#include <memory>
 
 using Fixture = ProgramFixture;
 
@@ -36,28 +35,22 @@ void addDialogColumn() {
 
 } // namespace
 
-class DialogsTest : public QObject {
+class DialogsTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
-    void init() { m_program = std::make_unique<Fixture>(); }
-    void cleanup() { m_program.reset(); }
-
     void closeKeys_data();
     void closeKeys();
     void reappearsWhereItWasLeft_data();
     void reappearsWhereItWasLeft();
     void aboutBoxNeverChanges();
     void aboutBoxTextsFitTheirBoxes();
-
-private:
-    std::unique_ptr<Fixture> m_program;
 };
 
 void DialogsTest::closeKeys_data() {
     addDialogColumn();
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("hides");
     struct Key {
         const char* name;
@@ -80,20 +73,20 @@ void DialogsTest::closeKeys_data() {
     for (const char* dialog : {"Wynik", "O programie"}) {
         for (const Key& key : keys)
             QTest::addRow("%s: %s", dialog, key.name)
-                << dialog << int(key.key) << int(key.modifiers) << key.hides;
+                << dialog << key.key << key.modifiers << key.hides;
     }
 }
 
 void DialogsTest::closeKeys() {
     QFETCH(QString, dialog);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, hides);
     Form* window = openDialog(dialog);
     QVERIFY(Fixture::waitActive(window));
     QVERIFY(qobject_cast<QPushButton*>(Fixture::focused())->isDefault());
 
-    Fixture::press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Fixture::press(key, modifiers);
     QCOMPARE(window->isShown(), !hides);
     if (hides)
         QVERIFY(Fixture::waitActive(Main));
@@ -140,7 +133,7 @@ void DialogsTest::aboutBoxNeverChanges() {
     }
     QCOMPARE(contents(), first);
     QCOMPARE(AboutBox->ProgramIcon->pixmap().toImage(), picture);
-    QVERIFY(first.contains("Version=Wersja 1.9b"));
+    QVERIFY(first.contains("Version=Wersja " KALMENAR_VERSION));
 }
 
 // Broken at word boundaries, no text needs more than its box.
@@ -159,9 +152,6 @@ void DialogsTest::aboutBoxTextsFitTheirBoxes() {
     QVERIFY(metrics.horizontalAdvance(AboutBox->Label1->text()) > AboutBox->Label1->width());
 }
 
-int runDialogsTest(int argc, char* argv[]) {
-    DialogsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(DialogsTest)
 
 #include "DialogsTest.moc"

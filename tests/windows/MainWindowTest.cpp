@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramFixture.h"
+#include "ProgramIdentity.h"
 #include "SpinEdit.h"
-#include "Suites.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -17,17 +18,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using Fixture = ProgramFixture;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
-    void init() { m_program = std::make_unique<Fixture>(); }
-    void cleanup() { m_program.reset(); }
-
     void startsWithOnlyTheMainWindowAndTheFirstFieldSelected();
     void tabOrderRunsDownTheColumnsAndWraps();
     void arrowKeysOnButtonsAndCheckBoxMoveTheFocus();
@@ -40,16 +36,13 @@ private slots:
     void bareLetterInASpinFieldIsRefused();
     void pressingWynikLeavesTheEditedFieldFirst();
     void screenReaderNames();
-
-private:
-    std::unique_ptr<Fixture> m_program;
 };
 
 void MainWindowTest::startsWithOnlyTheMainWindowAndTheFirstFieldSelected() {
     QVERIFY(Main->isShown());
     QVERIFY(!AboutBox->isShown() && !OKBottomDlg->isShown() && !Informacje->isShown());
     QVERIFY(OKBottomDlg->Label8->text().isEmpty()); // the dialog's show-handler has not run
-    QCOMPARE(Main->windowTitle(), QStringLiteral("Kalmenar v.1.9b"));
+    QCOMPARE(Main->windowTitle(), QStringLiteral("Kalmenar v." KALMENAR_VERSION));
     QCOMPARE(Main->Label2->text(), QStringLiteral("Za ile dni odbędzie się stosunek?"));
     QCOMPARE(Main->Cykl->text(), QStringLiteral("30"));
 
@@ -57,6 +50,8 @@ void MainWindowTest::startsWithOnlyTheMainWindowAndTheFirstFieldSelected() {
     QCOMPARE(Main->Miesiaczka->selectedText(), QStringLiteral("0"));
     Fixture::type(QStringLiteral("7"));
     QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("7"));
+    Fixture::type(QStringLiteral("12")); // two characters at the most
+    QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("71"));
 }
 
 void MainWindowTest::tabOrderRunsDownTheColumnsAndWraps() {
@@ -132,8 +127,8 @@ void MainWindowTest::altWAndBareWEndTheProgram() {
     QFETCH(bool, alt);
     Main->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
     QSignalSpy results(OKBottomDlg, &Form::showing);
-    QVERIFY(Fixture::endsProgram(
-        [alt] { Fixture::press(Qt::Key_W, alt ? Qt::AltModifier : Qt::NoModifier); }));
+    Fixture::endsProgram(
+        [alt] { Fixture::press(Qt::Key_W, alt ? Qt::AltModifier : Qt::NoModifier); });
     QCOMPARE(results.count(), 0); // "Wynik" shares the letter but comes later
 }
 
@@ -141,7 +136,7 @@ void MainWindowTest::closeRequestEndsTheProgramWithOtherWindowsOpen() {
     AboutBox->showForm();
     OKBottomDlg->showForm();
     Informacje->showForm();
-    QVERIFY(Fixture::endsProgram([] { Main->close(); }));
+    Fixture::endsProgram([] { Main->close(); });
 }
 
 void MainWindowTest::acceleratorsOpenWindowsWithoutLeavingTheField() {
@@ -198,9 +193,6 @@ void MainWindowTest::screenReaderNames() {
     QCOMPARE(name(Main->Stosunek), QStringLiteral("Ile dni temu odbył się stosunek?"));
 }
 
-int runMainWindowTest(int argc, char* argv[]) {
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(MainWindowTest)
 
 #include "MainWindowTest.moc"

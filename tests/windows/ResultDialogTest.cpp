@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AssessmentTexts.h"
 #include "ProgramFixture.h"
-#include "ResultReport.h"
 #include "SpinEdit.h"
-#include "Suites.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -18,22 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using Fixture = ProgramFixture;
 
 namespace {
-
-// The six value labels, in the order of the report's fields.
-QStringList shownTexts() {
-    return {OKBottomDlg->Label7->text(),  OKBottomDlg->Label8->text(),
-            OKBottomDlg->Label9->text(),  OKBottomDlg->Label10->text(),
-            OKBottomDlg->Label11->text(), OKBottomDlg->Label6->text()};
-}
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void setInputs(const QString& period, const QString& intercourse, const QString& cycle, bool done) {
     Main->Miesiaczka->setText(period);
@@ -44,13 +31,10 @@ void setInputs(const QString& period, const QString& intercourse, const QString&
 
 } // namespace
 
-class ResultDialogTest : public QObject {
+class ResultDialogTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
-    void init() { m_program = std::make_unique<Fixture>(); }
-    void cleanup() { m_program.reset(); }
-
     void firstShowReportsTheInitialInputs();
     void readsTheInputsAtTheMomentItOpens_data();
     void readsTheInputsAtTheMomentItOpens();
@@ -58,16 +42,13 @@ private slots:
     void closeRequestHidesAndReopeningRecomputes();
     void everyVerdictFitsTheVerdictArea();
     void captionsAndValuesFitTheirBoxes();
-
-private:
-    std::unique_ptr<Fixture> m_program;
 };
 
 void ResultDialogTest::firstShowReportsTheInitialInputs() {
     Fixture::pressWynik();
     QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QCOMPARE(shownTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
-                                        utf8(kalmenar::FutureVerdicts.Other)}));
+    QCOMPARE(Fixture::resultTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
+                                                  utf8(kalmenar::FutureVerdicts.Other)}));
     QCOMPARE(OKBottomDlg->windowTitle(), QStringLiteral("Wynik"));
     QCOMPARE(Fixture::focused(), OKBottomDlg->OKBtn);
     QVERIFY(OKBottomDlg->OKBtn->isDefault());
@@ -83,29 +64,23 @@ void ResultDialogTest::readsTheInputsAtTheMomentItOpens_data() {
     QTest::addColumn<bool>("done");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("fertile, planned today")
-        << "14"
-        << "0"
-        << "28" << false << QStringList{"28 dni",  "14",     "14 dni temu",
-                                        "dzisiaj", "płodne", utf8(kalmenar::FutureVerdicts.For(0))};
-    QTest::newRow("both yesterday: the cycle before")
-        << "1"
-        << "1"
-        << "25" << true
-        << QStringList{"25 dni",  "25",        "wczoraj",
-                       "wczoraj", "niepłodne", utf8(kalmenar::PastVerdicts.For(13))};
-    QTest::newRow("tomorrow, unnormalised and unreadable text")
-        << "05"
-        << "1"
-        << "" << false
-        << QStringList{"25 dni", "6",         "5 dni temu",
-                       "jutro",  "niepłodne", utf8(kalmenar::FutureVerdicts.For(-6))};
-    QTest::newRow("number phrases")
-        << "30"
-        << "15"
-        << "35" << true
-        << QStringList{"35 dni",      "15",        "30 dni temu",
-                       "15 dni temu", "niepłodne", utf8(kalmenar::PastVerdicts.For(-2))};
+    const auto row = [](const char* name, const char* period, const char* intercourse,
+                        const char* cycle, bool done, const QStringList& texts) {
+        QTest::newRow(name) << period << intercourse << cycle << done << texts;
+    };
+    using kalmenar::FutureVerdicts;
+    using kalmenar::PastVerdicts;
+
+    // clang-format off
+    row("fertile, planned today", "14", "0", "28", false,
+        {"28 dni", "14", "14 dni temu", "dzisiaj", "płodne", utf8(FutureVerdicts.For(0))});
+    row("both yesterday: the cycle before", "1", "1", "25", true,
+        {"25 dni", "25", "wczoraj", "wczoraj", "niepłodne", utf8(PastVerdicts.For(13))});
+    row("tomorrow, unnormalised and unreadable text", "05", "1", "", false,
+        {"25 dni", "6", "5 dni temu", "jutro", "niepłodne", utf8(FutureVerdicts.For(-6))});
+    row("number phrases", "30", "15", "35", true,
+        {"35 dni", "15", "30 dni temu", "15 dni temu", "niepłodne", utf8(PastVerdicts.For(-2))});
+    // clang-format on
 }
 
 void ResultDialogTest::readsTheInputsAtTheMomentItOpens() {
@@ -116,19 +91,19 @@ void ResultDialogTest::readsTheInputsAtTheMomentItOpens() {
     QFETCH(QStringList, texts);
     setInputs(period, intercourse, cycle, done);
     Fixture::pressWynik();
-    QCOMPARE(shownTexts(), texts);
+    QCOMPARE(Fixture::resultTexts(), texts);
 }
 
 void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
     QSignalSpy showing(OKBottomDlg, &Form::showing);
     Fixture::pressWynik();
-    const QStringList first = shownTexts();
+    const QStringList first = Fixture::resultTexts();
 
     setInputs("14", "0", "28", true);
     Main->Kochali->setChecked(false);
     Fixture::pressWynik(); // already open: only brought to the front
     QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QCOMPARE(shownTexts(), first);
+    QCOMPARE(Fixture::resultTexts(), first);
     QCOMPARE(showing.count(), 1);
 
     Fixture::press(Qt::Key_Z);
@@ -185,9 +160,6 @@ void ResultDialogTest::captionsAndValuesFitTheirBoxes() {
     }
 }
 
-int runResultDialogTest(int argc, char* argv[]) {
-    ResultDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KALMENAR_TEST_MAIN(ResultDialogTest)
 
 #include "ResultDialogTest.moc"

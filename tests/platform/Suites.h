@@ -1,8 +1,0 @@
-// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-// The platform suites share one executable; each returns its number of failed tests.
-#pragma once
-
-int runFormTest(int argc, char* argv[]);
-int runSpinEditTest(int argc, char* argv[]);
