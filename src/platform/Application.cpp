@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "BareSession.h"
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -27,6 +29,8 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
     // What the platform plugins say while they look for a display is noise before that line.
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
         return;
+    if (isBareSessionNotice(text))
+        return;
     if (previousHandler)
         previousHandler(type, context, text);
 }
@@ -39,14 +43,30 @@ QIcon iconFrom(const QString& path) {
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// Any other font fits the windows' boxes worse, and their labels are clipped: one line says which
+// package brings the right one.
+void reportMissingDesktopFont(const QFont& font) {
+    const QString used = QFontInfo(font).family();
+    for (const char* fitting : {Application::DesktopFontFamily, Application::DesktopFontTwin}) {
+        if (used.compare(QLatin1String(fitting), Qt::CaseInsensitive) == 0)
+            return;
+    }
+    std::fprintf(stderr,
+                 "%s: font \"%s\" not found, install the package %s; \"%s\" is used instead\n",
+                 qPrintable(QCoreApplication::applicationName()), Application::DesktopFontFamily,
+                 Application::DesktopFontPackage, qPrintable(used));
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard() {
+    prepareBareSessionStart();
     previousHandler = qInstallMessageHandler(startMessageHandler);
 }
 
 void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
+    endBareSessionStart();
 }
 
 Application::Application(int& argc, char** argv, const QString& title, const QString& iconPath)
@@ -58,6 +78,7 @@ Application::Application(int& argc, char** argv, const QString& title, const QSt
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);
+    reportMissingDesktopFont(desktopFont);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
 }
