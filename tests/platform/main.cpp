@@ -5,5 +5,5 @@
 #include "TestMain.h"
 
 int main(int argc, char* argv[]) {
-    return runSuites(argc, argv, {runFormTest, runSpinEditTest});
+    return runSuites(argc, argv, {runBareSessionTest, runFormTest, runSpinEditTest});
 }
