@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,18 @@ void reportMissingDesktopFont(const QFont& font) {
                  Application::DesktopFontPackage, qPrintable(used));
 }
 
+// Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there: one line
+// says so instead.
+void refuseDisplayWithoutColours() {
+    constexpr int MinimumDepth = 15;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= MinimumDepth)
+        return;
+    std::fprintf(stderr, "%s: the display has %d-bit colour; the program needs at least %d-bit\n",
+                 qPrintable(QCoreApplication::applicationName()), screen->depth(), MinimumDepth);
+    std::_Exit(1);
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard() {
@@ -72,6 +85,7 @@ void PlatformStartGuard::release() {
 Application::Application(int& argc, char** argv, const QString& title, const QString& iconPath)
     : QApplication(argc, argv), m_title(title) {
     release();
+    refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
     setApplicationName(QStringLiteral("kalmenar"));
     setWindowIcon(iconFrom(iconPath));
