@@ -38,14 +38,21 @@ bench: deps
 	build-bench/bin/assessment_bench
 	bench/startup/run build-bench/bin
 
-# A bounded run of each target from its own corpus; a finding is written to build-fuzz/ and fails
-# the target.
+# A bounded run of each target from its own corpus: the committed seeds, copied into build-fuzz/
+# beside what earlier runs there found (new inputs go there, never into fuzz/corpus). A finding is
+# written to build-fuzz/ and fails the target.
+FUZZ_TARGETS = assessment_fuzz:16 spin_edit_read_fuzz:64
+
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/corpus-spin-edit
-	cd build-fuzz && bin/assessment_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 corpus
-	cd build-fuzz && bin/spin_edit_read_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 corpus-spin-edit
+	for entry in $(FUZZ_TARGETS); do \
+		target=$${entry%%:*}; \
+		mkdir -p build-fuzz/corpus/$$target && \
+		cp -u fuzz/corpus/$$target/* build-fuzz/corpus/$$target/ && \
+		(cd build-fuzz && bin/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$${entry#*:} \
+			corpus/$$target) || exit 1; \
+	done
 
 # The Debian package of the release build: build-release/kalmenar_<version>_<arch>.deb.
 package: deps

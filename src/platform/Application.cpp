@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "BareSession.h"
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +33,8 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
     // What the platform plugins say while they look for a display is noise before that line.
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
         return;
+    if (isBareSessionNotice(text))
+        return;
     if (previousHandler)
         previousHandler(type, context, text);
 }
@@ -48,27 +53,57 @@ QIcon iconFrom(const QString& path) {
     return QIcon(QPixmap::fromImage(image));
 }
 
+// Any other font fits the windows' boxes worse, and their labels are clipped: one line says which
+// package brings the right one.
+void reportMissingDesktopFont(const QFont& font) {
+    const QString used = QFontInfo(font).family();
+    for (const char* fitting : {Application::DesktopFontFamily, Application::DesktopFontTwin}) {
+        if (used.compare(QLatin1String(fitting), Qt::CaseInsensitive) == 0)
+            return;
+    }
+    std::fprintf(stderr,
+                 "%s: font \"%s\" not found, install the package %s; \"%s\" is used instead\n",
+                 qPrintable(QCoreApplication::applicationName()), Application::DesktopFontFamily,
+                 Application::DesktopFontPackage, qPrintable(used));
+}
+
+// Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there: one line
+// says so instead.
+void refuseDisplayWithoutColours() {
+    constexpr int MinimumDepth = 15;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= MinimumDepth)
+        return;
+    std::fprintf(stderr, "%s: the display has %d-bit colour; the program needs at least %d-bit\n",
+                 qPrintable(QCoreApplication::applicationName()), screen->depth(), MinimumDepth);
+    std::_Exit(1);
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard(const QString& name) {
     startingProgram = name.toLocal8Bit();
+    prepareBareSessionStart();
     previousHandler = qInstallMessageHandler(startMessageHandler);
 }
 
 void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
+    endBareSessionStart();
 }
 
 Application::Application(int& argc, char** argv, const QString& name, const QString& title,
                          const QString& iconPath)
     : PlatformStartGuard(name), QApplication(argc, argv), m_title(title) {
     release();
+    refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
     setApplicationName(name);
     setWindowIcon(iconFrom(iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);
+    reportMissingDesktopFont(desktopFont);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
 }

@@ -25,6 +25,9 @@ public:
     // The desktop font every window is designed for (11-pixel characters on 13-pixel lines) is
     // not free; this one is, and fits the same boxes.
     static constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
+    // The one font with the same metrics, and the Debian package that brings the desktop font.
+    static constexpr const char* DesktopFontTwin = "Arial Narrow";
+    static constexpr const char* DesktopFontPackage = "fonts-liberation";
     static constexpr int DesktopFontPixels = 11;
 
     // `name` is what the desktop knows the program by; `iconPath` names an image, normally a Qt

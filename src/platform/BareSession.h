@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A session that lacks parts of a desktop, as under su, some remote logins or a bare X server:
+// the toolkit would start a desktop bus or make a runtime directory on the program's behalf.
+#pragma once
+
+class QString;
+
+// Before the QApplication exists: with no desktop bus the program runs without one, and with no
+// runtime directory it makes none.
+void prepareBareSessionStart();
+
+// Once the QApplication stands: the environment as it was, but for the bus address.
+void endBareSessionStart();
+
+// Whether a message the toolkit gives while it starts only reports the missing runtime directory.
+bool isBareSessionNotice(const QString& text);
