@@ -4,7 +4,7 @@
 # The README's commands. Each one first installs what it needs (scripts/install-deps).
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan bench fuzz package format
+.PHONY: deps build run test test-asan bench fuzz package test-package format
 
 deps:
 	scripts/install-deps
@@ -39,10 +39,14 @@ fuzz: deps
 	cd build-fuzz && bin/assessment_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 corpus
 	cd build-fuzz && bin/spin_edit_read_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 corpus-spin-edit
 
-# The Debian package of the release build: build-release/kalmenar_<version>_<arch>.deb.
+# The Debian package, built from debian/ by dpkg-buildpackage: build-release/kalmenar_<version>_<arch>.deb.
 package: deps
-	cmake --preset release
-	cmake --build --preset release --target package
+	scripts/build-package build-release
+
+# What a distribution checks of that package: lintian, hardening, the manual pages, and a second
+# build compared byte for byte.
+test-package: package
+	tests/package/check-package.sh build-release
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
