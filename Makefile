@@ -6,7 +6,7 @@
 FUZZ_SECONDS ?= 60
 DEPS_GROUPS = build
 
-.PHONY: deps build run test test-asan bench fuzz package format
+.PHONY: deps build run test test-asan bench fuzz package test-package format
 
 test test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
@@ -54,10 +54,14 @@ fuzz: deps
 			corpus/$$target) || exit 1; \
 	done
 
-# The Debian package of the release build: build-release/kalmenar_<version>_<arch>.deb.
+# The Debian package, built from debian/ by dpkg-buildpackage: build-release/kalmenar_<version>_<arch>.deb.
 package: deps
-	cmake --preset release
-	cmake --build --preset release --target package
+	scripts/build-package build-release
+
+# What a distribution checks of that package: lintian, hardening, the manual pages, and a second
+# build compared byte for byte.
+test-package: package
+	tests/package/check-package.sh build-release
 
 format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

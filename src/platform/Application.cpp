@@ -9,9 +9,11 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,11 +81,33 @@ void refuseDisplayWithoutColours() {
     std::_Exit(1);
 }
 
+// Every window is centred at its first showing and comes back where it was left, which a Wayland
+// client cannot do: on a Wayland session that also runs an X server (XWayland) the windows go
+// through X11, unless the user has chosen a platform.
+void preferX11OnWayland() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Qt's own texts (context menus, standard buttons) in Polish like every window, whatever the
+// desktop's locale. Only Qt Base's catalogue: the qt_pl meta catalogue would also load those of
+// modules the windows do not use. Where it is not installed, Qt's texts stay English.
+void installToolkitTranslation(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_pl"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard(const QString& name) {
     startingProgram = name.toLocal8Bit();
     prepareBareSessionStart();
+    preferX11OnWayland();
     previousHandler = qInstallMessageHandler(startMessageHandler);
 }
 
@@ -99,6 +123,7 @@ Application::Application(int& argc, char** argv, const QString& name, const QStr
     refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
     setApplicationName(name);
+    installToolkitTranslation(*this);
     setWindowIcon(iconFrom(iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);

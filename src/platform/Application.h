@@ -10,8 +10,9 @@
 
 #include <exception>
 
-// Installs a message handler for as long as the platform is starting, so that a missing display
-// ends the program with one clear line instead of an abort.
+// Chooses the platform where the session offers two, and installs a message handler for as long
+// as the platform is starting, so that a missing display ends the program with one clear line
+// instead of an abort.
 class PlatformStartGuard {
 protected:
     // `name` starts that line.

@@ -32,6 +32,8 @@ usr/bin/kalmenar
 usr/share/applications/$app_id.desktop
 usr/share/icons/hicolor/32x32/apps/$app_id.png
 usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/man/man1/kalmenar.1
+usr/share/man/pl/man1/kalmenar.1
 usr/share/metainfo/$app_id.metainfo.xml
 LIST
 )

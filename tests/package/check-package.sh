@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The checks a distribution makes of the Debian package that `make package` left in OUT_DIR:
+# lintian at its strictest says nothing, the binary has every hardening feature, the description
+# fits 80 columns, both manual pages are there, and a second build from the same tree, in another
+# directory, later and in another time zone, is the same file byte for byte.
+#
+#   tests/package/check-package.sh OUT_DIR
+set -euo pipefail
+
+root=$(realpath "$(dirname "$0")/../..")
+out=$(realpath "${1:?usage: check-package OUT_DIR}")
+name=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Source)
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+deb_name=${name}_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
+deb=$out/$deb_name
+[ -f "$deb" ] || { echo "no package $deb: run make package" >&2; exit 1; }
+
+for tool in lintian hardening-check; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Every tag, pedantic and informational ones included. Run as root, lintian also says that it
+# would rather not be: that line is about the machine, not the package.
+status=0
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$scratch/lintian" 2>&1 ||
+    status=$?
+report=$(grep -vx 'running with root privileges is not recommended!' "$scratch/lintian" || true)
+echo "lintian: ${report:-(nothing)}"
+[[ $status -eq 0 && -z $report ]] || fail "lintian (exit status $status) reports on $deb_name"
+
+# Two checks cannot pass on Debian 12 whatever the build does. Fortify: the only copying calls
+# left unchecked are those inside std::string's own members, whose sizes no compiler can know,
+# so no checked variant is ever emitted. Control-flow protection: the C start files of this
+# release's libc carry no IBT/SHSTK mark, so the linker marks no program (/usr/bin/ls neither).
+dpkg-deb -x "$deb" "$scratch/root"
+hardening-check --nofortify --nocfprotection "$scratch/root/usr/bin/$name" ||
+    fail "hardening-check on usr/bin/$name"
+
+long=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
+[ -z "$long" ] || fail "description lines longer than 80 columns: $long"
+
+for page in usr/share/man/man1/$name.1.gz usr/share/man/pl/man1/$name.1.gz; do
+    [ -f "$scratch/root/$page" ] || fail "no manual page $page"
+done
+
+# The second build: another directory, another time, another time zone and umask.
+second=$root/build-repro
+TZ=UTC-14 bash -c 'umask 0002 && exec "$@"' - "$root/scripts/build-package" "$second" >/dev/null
+if cmp "$deb" "$second/$deb_name" >&2; then
+    echo "reproducible: $deb_name and build-repro/$deb_name are identical"
+else
+    fail "not reproducible: diffoscope $deb $second/$deb_name shows why"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package check(s) failed" >&2
+    exit 1
+fi
+echo "package checks passed"
