@@ -78,6 +78,12 @@ TOKBottomDlg::TOKBottomDlg() : Form(Frame::Dialog, {400, 266}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKBtn);
+    // A screen reader reads each value with its caption.
+    Label1->setBuddy(Label7);
+    Label4->setBuddy(Label8);
+    Label2->setBuddy(Label9);
+    Label3->setBuddy(Label10);
+    Label5->setBuddy(Label11);
     connectHandler(OKBtn, &QPushButton::clicked, &TOKBottomDlg::OKBtnClick);
     connectHandler(this, &Form::showing, &TOKBottomDlg::FormShow);
 }
@@ -101,4 +107,6 @@ void TOKBottomDlg::FormShow() {
     OKBottomDlg->Label10->setText(text(report.IntercourseText));
     OKBottomDlg->Label11->setText(text(report.FertilityText));
     OKBottomDlg->Label6->setText(text(report.VerdictText));
+    // What a screen reader says of the dialog when it opens, with its title.
+    OKBottomDlg->setAccessibleDescription(text(report.VerdictText));
 }
