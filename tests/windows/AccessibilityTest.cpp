@@ -240,7 +240,7 @@ void AccessibilityTest::closedListAnnouncesItsSelection() {
     QVERIFY(Fixture::waitActive(Informacje));
     QComboBox* list = Informacje->ComboBox1;
     list->setFocus(Qt::TabFocusReason);
-    for (const QString entry : {QStringLiteral("Aborcja"), QStringLiteral("Ciąża")}) {
+    for (const QString& entry : {QStringLiteral("Aborcja"), QStringLiteral("Ciąża")}) {
         Fixture::press(Qt::Key_Down);
         QCOMPARE(accessible(list)->text(QAccessible::Description), entry);
     }
