@@ -68,6 +68,8 @@ void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive() {
     QVERIFY(Fixture::waitActive(OKBottomDlg));
     AboutBox->showForm();
     Informacje->showForm();
+    QVERIFY(Fixture::waitActive(Informacje));
+    QWidget* browserFocus = Informacje->focusWidget();
     Form* before = nullptr;
     for (Form* window : {static_cast<Form*>(Main), static_cast<Form*>(OKBottomDlg),
                          static_cast<Form*>(AboutBox)}) {
@@ -83,6 +85,7 @@ void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive() {
     QVERIFY(Informacje->isVisible());
     QVERIFY(Fixture::waitActive(before));
     QTRY_COMPARE(QApplication::activeWindow(), before);
+    QCOMPARE(Informacje->focusWidget(), browserFocus);
 }
 
 int main(int argc, char* argv[]) {
