@@ -7,6 +7,7 @@
 #include "SpinEdit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,11 +78,15 @@ private:
 
 // Qt's closed list tells a screen reader of a new selection only by events that common readers
 // take as redundant for a list box (a name change) or cannot follow without a selection
-// interface this Qt lacks. A change of the description of the focused control is read out.
+// interface this Qt lacks. Readers follow the selected entry when it takes the focus, as the
+// entries of an open list do; so the entry selected in the closed list is announced that way.
 void announceSelection(QComboBox& list) {
-    QObject::connect(&list, &QComboBox::currentTextChanged, &list, [&list](const QString& text) {
-        if (list.hasFocus())
-            list.setAccessibleDescription(text);
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int row) {
+        if (row < 0 || !list.hasFocus() || !QAccessible::isActive())
+            return;
+        QAccessibleEvent focus(list.view(), QAccessible::Focus);
+        focus.setChild(row);
+        QAccessible::updateAccessibility(&focus);
     });
 }
 

@@ -22,10 +22,20 @@ class Failure(Exception):
     pass
 
 
+def _deliver_events():
+    """Runs the listeners of accessibility events that have arrived, if any are registered."""
+    if "pyatspi" in sys.modules:
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+
 def poll(condition, what, timeout=TIMEOUT):
     """Returns the first true value of condition(), or fails after `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while True:
+        _deliver_events()
         value = condition()
         if value:
             return value
@@ -201,6 +211,15 @@ class AccessibleTree:
                     return app
             return None
         self.application = poll(application, "the program on the accessibility bus")
+
+    def focus_events(self):
+        """The names of the objects that take the focus from now on, as a reader hears of them;
+        the list grows while `poll` waits."""
+        names = []
+        self.pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 and names.append(event.source.name),
+            "object:state-changed:focused")
+        return names
 
     def window(self, name):
         """The program's top-level accessible object of this name once it is showing."""

@@ -84,7 +84,6 @@ private slots:
     void decorationsAreLeftOut();
     void shownPaneNamedByItsEntry_data();
     void shownPaneNamedByItsEntry();
-    void closedListAnnouncesItsSelection();
 
 private:
     std::unique_ptr<Fixture> m_program;
@@ -232,18 +231,6 @@ void AccessibilityTest::shownPaneNamedByItsEntry() {
     auto* shown = Informacje->findChild<QPlainTextEdit*>(pane);
     QVERIFY(shown->isVisible());
     QCOMPARE(accessible(shown)->text(QAccessible::Name), entry);
-}
-
-// A reader takes a change of the focused control's description as news to read out.
-void AccessibilityTest::closedListAnnouncesItsSelection() {
-    Main->Button3->click();
-    QVERIFY(Fixture::waitActive(Informacje));
-    QComboBox* list = Informacje->ComboBox1;
-    list->setFocus(Qt::TabFocusReason);
-    for (const QString& entry : {QStringLiteral("Aborcja"), QStringLiteral("Ciąża")}) {
-        Fixture::press(Qt::Key_Down);
-        QCOMPARE(accessible(list)->text(QAccessible::Description), entry);
-    }
 }
 
 int main(int argc, char* argv[]) {
