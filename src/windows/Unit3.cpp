@@ -78,7 +78,8 @@ TOKBottomDlg::TOKBottomDlg() : Form(Frame::Dialog, {400, 266}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKBtn);
-    // A screen reader reads each value with its caption.
+    // A screen reader reads each value with its caption; opening the dialog, it reads out the
+    // one label that labels nothing, the verdict.
     Label1->setBuddy(Label7);
     Label4->setBuddy(Label8);
     Label2->setBuddy(Label9);
@@ -107,6 +108,4 @@ void TOKBottomDlg::FormShow() {
     OKBottomDlg->Label10->setText(text(report.IntercourseText));
     OKBottomDlg->Label11->setText(text(report.FertilityText));
     OKBottomDlg->Label6->setText(text(report.VerdictText));
-    // What a screen reader says of the dialog when it opens, with its title.
-    OKBottomDlg->setAccessibleDescription(text(report.VerdictText));
 }

@@ -78,7 +78,7 @@ private slots:
     void windowRoles();
     void captionsLabelTheirValues_data();
     void captionsLabelTheirValues();
-    void resultDialogDescribedByItsVerdict();
+    void resultDialogReadsOutItsVerdict();
     void buttonsOfferTheKeyThatPressesThem_data();
     void buttonsOfferTheKeyThatPressesThem();
     void decorationsAreLeftOut();
@@ -133,22 +133,19 @@ void AccessibilityTest::captionsLabelTheirValues() {
     QVERIFY(!accessible(value)->text(QAccessible::Name).isEmpty());
 }
 
-void AccessibilityTest::resultDialogDescribedByItsVerdict() {
+// A reader opening a dialog reads out its labels that label nothing: only the verdict.
+void AccessibilityTest::resultDialogReadsOutItsVerdict() {
     Fixture::pressWynik();
     QVERIFY(Fixture::waitActive(OKBottomDlg));
-    const QString verdict = OKBottomDlg->Label6->text();
-    QVERIFY(!verdict.isEmpty());
-    QCOMPARE(accessible(OKBottomDlg)->text(QAccessible::Description), verdict);
-    // The verdict labels nothing: a reader reads it out as the dialog opens.
-    QVERIFY(accessible(OKBottomDlg->Label6)->relations().isEmpty());
-
-    // Another input, another verdict, once the dialog is opened afresh.
-    OKBottomDlg->OKBtn->click();
-    Main->Kochali->click();
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QVERIFY(OKBottomDlg->Label6->text() != verdict);
-    QCOMPARE(accessible(OKBottomDlg)->text(QAccessible::Description), OKBottomDlg->Label6->text());
+    QStringList unrelated;
+    QAccessibleInterface* dialog = accessible(OKBottomDlg);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        if (child->role() == QAccessible::StaticText && child->relations().isEmpty())
+            unrelated << child->text(QAccessible::Name);
+    }
+    QCOMPARE(unrelated, QStringList{OKBottomDlg->Label6->text()});
+    QVERIFY(!OKBottomDlg->Label6->text().isEmpty());
 }
 
 void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
