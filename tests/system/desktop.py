@@ -211,15 +211,13 @@ class AccessibleTree:
                     return app
             return None
         self.application = poll(application, "the program on the accessibility bus")
-
-    def focus_events(self):
-        """The names of the objects that take the focus from now on, as a reader hears of them;
-        the list grows while `poll` waits."""
-        names = []
-        self.pyatspi.Registry.registerEventListener(
-            lambda event: event.detail1 and names.append(event.source.name),
+        # The names of the objects that take the focus, as a reader hears of them; the list grows
+        # while `poll` waits. Listened to from the start: the program learns of a new listener
+        # only a while after it registers.
+        self.focused = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 and self.focused.append(event.source.name),
             "object:state-changed:focused")
-        return names
 
     def window(self, name):
         """The program's top-level accessible object of this name once it is showing."""
