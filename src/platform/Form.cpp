@@ -3,6 +3,8 @@
 
 #include "Form.h"
 
+#include "Accessibility.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -76,6 +78,11 @@ constexpr int DesignDpi = 96;
 
 Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)) {
     setFixedSize(clientSize);
+    // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
+    // would be announced as an unnamed filler.
+    Accessibility::install();
+    Accessibility::setRole(*this,
+                           frame == Frame::Single ? QAccessible::Window : QAccessible::Dialog);
     allForms().push_back(this);
     stackingOrder().push_back(this);
     qApp->installEventFilter(this);
@@ -91,21 +98,26 @@ bool Form::isMainForm() const {
 }
 
 void Form::showForm() {
-    if (!m_shown) {
+    const bool hidden = !m_shown;
+    if (hidden) {
         m_shown = true;
         Application::runGuarded([this] { emit showing(); });
         if (m_centringPending) {
             m_centringPending = false;
             centre();
         }
-        show();
     }
+    // Shown and raised, a minimised window would stay an icon.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (hidden)
+        show();
     raise();
     activateWindow();
 }
 
 void Form::hideForm() {
-    if (!m_shown)
+    if (!m_shown && !isVisible())
         return;
     m_shown = false;
     Form* next = nullptr;
@@ -200,19 +212,35 @@ bool Form::event(QEvent* event) {
 }
 
 void Form::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMainForm()) {
+    if (event->type() == QEvent::WindowStateChange) {
         const bool wasMinimised =
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
         const bool minimised = windowState() & Qt::WindowMinimized;
-        if (minimised != wasMinimised)
+        if (minimised != wasMinimised && isMainForm())
             programMinimised(minimised);
+        else if (minimised != wasMinimised)
+            minimisedOnItsOwn(minimised);
     }
     QWidget::changeEvent(event);
+}
+
+// A window the user minimised by its own title-bar button is out of the user's sight, as a
+// hidden one is: brought back, by its button in the main window or by the window manager, it is
+// shown afresh and its show-handler runs.
+void Form::minimisedOnItsOwn(bool minimised) {
+    if (minimised) {
+        m_shown = false;
+    } else if (!m_shown && isVisible()) {
+        m_shown = true;
+        Application::runGuarded([this] { emit showing(); });
+    }
 }
 
 // The other windows leave the screen with the main window and come back with it, keeping their
 // own visible state and running no show-handler.
 void Form::programMinimised(bool minimised) {
+    if (minimised)
+        m_orderBeforeMinimise.assign(stackingOrder().begin(), stackingOrder().end());
     for (Form* form : allForms()) {
         if (form == this || !form->m_shown)
             continue;
@@ -224,6 +252,20 @@ void Form::programMinimised(bool minimised) {
             form->show();
         }
     }
+    if (minimised)
+        return;
+    // Each window shown again may have taken the activation (a window manager gives it to a
+    // window it maps): the stacking and the active window are put back as they were.
+    Form* active = nullptr;
+    for (auto it = m_orderBeforeMinimise.rbegin(); it != m_orderBeforeMinimise.rend(); ++it) {
+        if (Form* form = *it; form && form->isVisible()) {
+            form->raise();
+            active = form;
+        }
+    }
+    m_orderBeforeMinimise.clear();
+    if (active)
+        active->activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -284,6 +326,13 @@ bool Form::handleKey(QWidget* target, QKeyEvent* key) {
     default:
         return false;
     }
+}
+
+QKeySequence Form::acceleratorOf(const QAbstractButton& button) const {
+    const QChar letter = mnemonic(button.text());
+    if (letter.isNull() || acceleratorTarget(letter) != &button)
+        return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.unicode())));
 }
 
 QAbstractButton* Form::acceleratorTarget(QChar letter) const {

@@ -10,8 +10,11 @@
 
 #include "Application.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QAbstractButton;
 class QPushButton;
@@ -30,15 +33,21 @@ public:
     ~Form() override;
 
     // Shows a hidden window (show-handler, then first-show centring), then raises and activates it.
+    // A window the user minimised on its own counts as hidden: it comes back, and its
+    // show-handler runs, as for any hidden window.
     void showForm();
     // Takes a visible window off the screen and passes activation to the frontmost other window.
     void hideForm();
-    // The window's own visible state; it stays set while the program is minimised.
+    // The window's own visible state; it stays set while the program is minimised, and it is
+    // cleared while the window is minimised on its own.
     bool isShown() const { return m_shown; }
     bool isMainForm() const;
 
     // Enter without Shift, Ctrl or Alt presses it, wherever the focus is in the window.
     void setDefaultButton(QPushButton* button);
+    // Alt and the letter that presses `button`, or nothing when an earlier control takes that
+    // letter or the caption has none.
+    QKeySequence acceleratorOf(const QAbstractButton& button) const;
 
     // The screen position of the outer frame that centres a window of `frameSize` on `screen`.
     static QPoint centredPosition(QSize frameSize, const QRect& screen);
@@ -73,10 +82,14 @@ private:
     QAbstractButton* acceleratorTarget(QChar letter) const;
     void centre();
     void programMinimised(bool minimised);
+    void minimisedOnItsOwn(bool minimised);
 
     bool m_shown = false;
     bool m_centringPending = true;
     bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed
     bool m_hiddenByMinimise = false;
     QPointer<QPushButton> m_defaultButton;
+    // The main window's: the program's windows as they were stacked when it was minimised, the
+    // active one first.
+    std::vector<QPointer<Form>> m_orderBeforeMinimise;
 };

@@ -125,8 +125,10 @@ void TInformacje::ComboBox1Change() {
     hideTopicPanes(*Informacje);
     const QString entry = Informacje->ComboBox1->currentText();
     for (const Topic& topic : Topics) {
-        if (entry == QString::fromUtf8(topic.entry))
+        if (entry == QString::fromUtf8(topic.entry)) {
+            (Informacje->*topic.pane)->setAccessibleName(entry); // read out as the topic's
             (Informacje->*topic.pane)->show();
+        }
     }
 }
 

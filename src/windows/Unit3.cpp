@@ -78,6 +78,13 @@ TOKBottomDlg::TOKBottomDlg() : Form(Frame::Dialog, {400, 266}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKBtn);
+    // A screen reader reads each value with its caption; opening the dialog, it reads out the
+    // one label that labels nothing, the verdict.
+    Label1->setBuddy(Label7);
+    Label4->setBuddy(Label8);
+    Label2->setBuddy(Label9);
+    Label3->setBuddy(Label10);
+    Label5->setBuddy(Label11);
     connectHandler(OKBtn, &QPushButton::clicked, &TOKBottomDlg::OKBtnClick);
     connectHandler(this, &Form::showing, &TOKBottomDlg::FormShow);
 }

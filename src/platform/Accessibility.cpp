@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Accessibility.h"
+
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QVariant>
+
+namespace {
+
+const char* const RoleProperty = "accessibleRole";
+const char* const DecorationProperty = "accessibleDecoration";
+
+bool isDecoration(const QAccessibleInterface* control) {
+    return control && control->object() && control->object()->property(DecorationProperty).toBool();
+}
+
+// A window or a panel: its own role, and its children without the decorations among them.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> all = children();
+        return index >= 0 && index < all.size() ? all[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> children() const {
+        QList<QAccessibleInterface*> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* control = QAccessibleWidget::child(i);
+            if (control && !isDecoration(control))
+                shown.append(control);
+        }
+        return shown;
+    }
+};
+
+// The caption as it is drawn: "&&" is an ampersand, a single "&" marks the accelerator.
+QString withoutMnemonic(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+// A push button or check box of a Form. Qt's own account advertises the caption's "&" letter
+// even where an earlier control takes that letter, and reports every receiver of the click
+// (the window that runs the handler) as a control the button drives.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, qobject_cast<QCheckBox*>(button) ? QAccessible::CheckBox
+                                                                     : QAccessible::PushButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name:
+            return widget()->accessibleName().isEmpty() ? withoutMnemonic(button()->text())
+                                                        : widget()->accessibleName();
+        case QAccessible::Accelerator:
+            return accelerator();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(button()))
+            state.defaultButton = push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << ownAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != ownAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled())
+            button()->click();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != ownAction() || accelerator().isEmpty())
+            return {};
+        return {accelerator()};
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString ownAction() const { return button()->isCheckable() ? toggleAction() : pressAction(); }
+    QString accelerator() const {
+        const auto* form = qobject_cast<const Form*>(widget()->window());
+        return form ? form->acceleratorOf(*button()).toString(QKeySequence::NativeText) : QString();
+    }
+};
+
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QVariant role = widget->property(RoleProperty);
+    if (role.isValid() && (className == u"Form" || className == u"QFrame"))
+        return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
+    if ((className == u"QPushButton" || className == u"QCheckBox") &&
+        qobject_cast<Form*>(widget->window()))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install() {
+    // Asked before Qt's own factory, which was installed with the application object.
+    QAccessible::installFactory(createInterface);
+}
+
+void setRole(QWidget& widget, QAccessible::Role role) {
+    widget.setProperty(RoleProperty, int(role));
+}
+
+void setDecoration(QWidget& widget) {
+    widget.setProperty(DecorationProperty, true);
+}
+
+} // namespace Accessibility

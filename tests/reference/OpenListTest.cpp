@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The information browser's topic list while it is open: a key that moves its highlight shows
+// the topic it moves to at once; the mouse only highlights until it clicks.
+
+#include "ProgramFixture.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using Fixture = ProgramFixture;
+
+namespace {
+
+QString shownPane() {
+    QString shown;
+    for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
+        if (pane != Informacje->Pusty && pane->isVisibleTo(Informacje))
+            shown += pane->objectName();
+    }
+    return shown;
+}
+
+// The list opened from the keyboard, as a user opens it: focus on it, then Alt+Down.
+QAbstractItemView* openList() {
+    Main->Button3->click();
+    if (!Fixture::waitActive(Informacje))
+        return nullptr;
+    Informacje->ComboBox1->setFocus(Qt::TabFocusReason);
+    Fixture::press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* opened = Informacje->ComboBox1->view();
+    return opened->isVisible() ? opened : nullptr;
+}
+
+} // namespace
+
+class OpenListTest : public ProgramSuite {
+    Q_OBJECT
+
+private slots:
+
+    void keysShowTheirTopicAtOnce_data();
+    void keysShowTheirTopicAtOnce();
+    void hoverOnlyHighlights();
+};
+
+void OpenListTest::keysShowTheirTopicAtOnce_data() {
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("pane");
+    // The list opens with its first entry highlighted, not chosen.
+    // clang-format off
+    QTest::newRow("Down")             << QList{Qt::Key_Down}                             << "Ciąża"              << "Ciaza";
+    QTest::newRow("Down, Down, Down") << QList{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "Jajowód"            << "Jajowod";
+    QTest::newRow("Down, Up")         << QList{Qt::Key_Down, Qt::Key_Up}                 << "Aborcja"            << "Aborcja";
+    QTest::newRow("End")              << QList{Qt::Key_End}                              << "Zarodek"            << "Zarodek";
+    QTest::newRow("End, Up")          << QList{Qt::Key_End, Qt::Key_Up}                  << "Zapobieganie ciąży" << "Zapobieganie";
+    QTest::newRow("Page Down")        << QList{Qt::Key_Down, Qt::Key_PageDown}           << "Pęcherzyk Graafa"   << "Graafa";
+    // clang-format on
+}
+
+void OpenListTest::keysShowTheirTopicAtOnce() {
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, entry);
+    QFETCH(QString, pane);
+    QAbstractItemView* opened = openList();
+    QVERIFY(opened);
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(opened, key);
+        QVERIFY2(opened->isVisible(), "a key that moves the highlight closed the list");
+    }
+    QCOMPARE(Informacje->ComboBox1->currentText(), entry);
+    QCOMPARE(shownPane(), pane);
+    // Closing the list by Escape keeps what the keys chose; Enter chooses it again.
+    QTest::keyClick(opened, Qt::Key_Escape);
+    QVERIFY(!opened->isVisible());
+    QCOMPARE(shownPane(), pane);
+}
+
+void OpenListTest::hoverOnlyHighlights() {
+    QAbstractItemView* opened = openList();
+    QVERIFY(opened);
+    QTest::keyClick(opened, Qt::Key_Down);
+    QCOMPARE(shownPane(), QStringLiteral("Ciaza"));
+    const QModelIndex macica = opened->model()->index(5, 0);
+    QTest::mouseMove(opened->viewport(), opened->visualRect(macica).center());
+    QTRY_COMPARE(opened->currentIndex().row(), 5);
+    QCOMPARE(shownPane(), QStringLiteral("Ciaza"));
+    QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(macica).center());
+    QCOMPARE(shownPane(), QStringLiteral("Macica"));
+}
+
+KALMENAR_TEST_MAIN(OpenListTest)
+
+#include "OpenListTest.moc"

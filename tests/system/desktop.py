@@ -1,0 +1,250 @@
+# SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private desktop for the system tests: an X server (Xvfb), a desktop bus with the
+accessibility bus behind it, optionally a window manager (openbox), and the program on the
+desktop's own platform, driven by keys (xdotool). Everything it starts it stops again.
+
+Waiting is by polling with a deadline, never by a fixed sleep, so that a loaded machine only
+makes a test slower."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 60  # seconds for anything a user would wait for
+
+
+class Failure(Exception):
+    pass
+
+
+def _deliver_events():
+    """Runs the listeners of accessibility events that have arrived, if any are registered."""
+    if "pyatspi" in sys.modules:
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+
+def poll(condition, what, timeout=TIMEOUT):
+    """Returns the first true value of condition(), or fails after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        _deliver_events()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Desktop:
+    def __init__(self, window_manager=False):
+        for tool in ["Xvfb", "dbus-daemon", "xdotool", "xprop"] + (["openbox"] if window_manager else []):
+            if not shutil.which(tool):
+                raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
+        self.window_manager = window_manager
+        self.work = tempfile.mkdtemp(prefix="kalmenar-desktop-")
+        self.processes = []
+        self.program = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _start(self):
+        display_file = os.path.join(self.work, "display")
+        self._spawn_ready(["Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp",
+                           "-screen", "0", "1024x768x24"], display_file)
+        os.environ["DISPLAY"] = ":" + open(display_file).read().strip()
+
+        bus_file = os.path.join(self.work, "bus")
+        self._spawn_ready(["dbus-daemon", "--session", "--nofork",
+                           "--address=unix:path=" + os.path.join(self.work, "bus-socket"),
+                           "--print-address={fd}"], bus_file)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = open(bus_file).readline().strip()
+
+        runtime = os.path.join(self.work, "runtime")
+        os.mkdir(runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        os.environ.pop("QT_QPA_PLATFORM", None)  # the desktop's platform, not the suites' offscreen
+
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(
+                ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                stderr=open(os.path.join(self.work, "openbox.log"), "w")))
+            poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._root_property(
+                "_NET_SUPPORTING_WM_CHECK"), "the window manager")
+
+    def _spawn_ready(self, command, ready_file):
+        """Starts a server that writes to a descriptor when it is ready."""
+        read_end, write_end = os.pipe()
+        command = [part.replace("{fd}", str(write_end)) for part in command]
+        process = subprocess.Popen(command, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(process)
+        data = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            deadline = time.monotonic() + TIMEOUT
+            while b"\n" not in data and time.monotonic() < deadline:
+                chunk = pipe.read1(256)
+                if not chunk:
+                    break
+                data += chunk
+        if b"\n" not in data:
+            raise Failure(f"{command[0]} did not start")
+        with open(ready_file, "wb") as file:
+            file.write(data)
+
+    def __exit__(self, *exc):
+        if self.program and self.program.poll() is None:
+            os.killpg(self.program.pid, signal.SIGKILL)
+            self.program.wait()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def enable_accessibility(self):
+        """Asks the desktop's accessibility bus for assistive technology, as a screen reader
+        does when it starts: programs started afterwards expose their accessible tree."""
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       check=True, stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+
+    def start_program(self, build_dir):
+        program = os.path.join(build_dir, "bin", "kalmenar")
+        # In a process group of its own, so that a program that hangs goes with all it started.
+        self.program = subprocess.Popen([program], start_new_session=True)
+        return self.program
+
+    def wait_program_end(self):
+        poll(lambda: self.program.poll() is not None, "the program to end")
+        status = self.program.returncode
+        self.program = None
+        return status
+
+    # X windows, as the window manager and the user see them.
+
+    def _root_property(self, name):
+        return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
+
+    def window(self, title):
+        """The id of the program's window with exactly this title once it exists."""
+        def find():
+            result = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                                    capture_output=True, text=True)
+            ids = result.stdout.split()
+            return ids[0] if ids else None
+        return int(poll(find, f'a window "{title}"'))
+
+    def is_viewable(self, window):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                capture_output=True, text=True)
+        return str(window) in result.stdout.split()
+
+    def active_window(self):
+        """The window manager's active window (its _NET_ACTIVE_WINDOW), or the X focus."""
+        command = ["getactivewindow"] if self.window_manager else ["getwindowfocus"]
+        result = subprocess.run(["xdotool"] + command, capture_output=True, text=True)
+        return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
+
+    def wait_active(self, title):
+        window = self.window(title)
+        poll(lambda: self.active_window() == window, f'"{title}" to be the active window')
+        return window
+
+    def is_iconic(self, window):
+        state = subprocess.run(["xprop", "-id", str(window), "WM_STATE"],
+                               capture_output=True, text=True).stdout
+        return "Iconic" in state
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
+
+    def minimise(self, window):
+        subprocess.run(["xdotool", "windowminimize", str(window)], check=True)
+        poll(lambda: self.is_iconic(window), f"window {window} to be minimised")
+
+    def activate(self, window):
+        """What a taskbar does when its entry is clicked: asks the window manager to activate."""
+        subprocess.run(["xdotool", "windowactivate", str(window)], check=True)
+
+
+def main(test):
+    """Runs test() and turns a Failure into a message and exit code 1."""
+    try:
+        test()
+    except Failure as failure:
+        print(f"{os.path.basename(sys.argv[0])}: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
+class AccessibleTree:
+    """The program as a screen reader meets it: its accessible objects on the accessibility bus."""
+
+    def __init__(self):
+        import pyatspi  # connects to the bus named by the environment, so only once it is set
+        self.pyatspi = pyatspi
+
+        def application():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "kalmenar":
+                    return app
+            return None
+        self.application = poll(application, "the program on the accessibility bus")
+        # The names of the objects that take the focus, as a reader hears of them; the list grows
+        # while `poll` waits. Listened to from the start: the program learns of a new listener
+        # only a while after it registers.
+        self.focused = []
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 and self.focused.append(event.source.name),
+            "object:state-changed:focused")
+
+    def window(self, name):
+        """The program's top-level accessible object of this name once it is showing."""
+        def find():
+            for window in self.application:
+                if window is not None and window.name == name and self.showing(window):
+                    return window
+            return None
+        return poll(find, f'an accessible window "{name}"')
+
+    def showing(self, accessible):
+        return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def role(self, accessible):
+        return accessible.getRoleName()
+
+    def children(self, accessible):
+        return [child for child in accessible if child is not None]
+
+    def relations(self, accessible, kind):
+        """The names of the objects `accessible` has a relation of this kind to."""
+        names = []
+        for relation in accessible.getRelationSet():
+            if relation.getRelationType() == kind:
+                names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        return names
+
+    def key_binding(self, accessible):
+        action = accessible.queryAction()
+        return action.getKeyBinding(0) if action.nActions else ""

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader is told of the four windows: their roles, the result dialog's captions
+// linked to their values and its verdict, the buttons' key bindings, the topic panes' names.
+
+#include "ProgramFixture.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using Fixture = ProgramFixture;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QList<QObject*> related(QObject* object, QAccessible::Relation kind) {
+    QList<QObject*> objects;
+    for (const auto& [other, relation] : accessible(object)->relations(kind))
+        objects << other->object();
+    return objects;
+}
+
+QList<QObject*> accessibleChildren(QObject* object) {
+    QList<QObject*> objects;
+    QAccessibleInterface* parent = accessible(object);
+    for (int i = 0; i < parent->childCount(); ++i)
+        objects << parent->child(i)->object();
+    return objects;
+}
+
+// The data tables name controls: the windows are built for each test, after its table.
+QWidget* windowNamed(const QString& title) {
+    for (QWidget* window : {static_cast<QWidget*>(Main), static_cast<QWidget*>(OKBottomDlg),
+                            static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(Informacje)}) {
+        if (window->windowTitle() == title)
+            return window;
+    }
+    return nullptr;
+}
+
+template <class Control> Control* control(const QString& window, const QString& name) {
+    return windowNamed(window)->findChild<Control*>(name);
+}
+
+QString keyBinding(QAbstractButton* button) {
+    QAccessibleActionInterface* actions = accessible(button)->actionInterface();
+    const QStringList bindings = actions->keyBindingsForAction(actions->actionNames().first());
+    return bindings.isEmpty() ? QString() : bindings.first();
+}
+
+} // namespace
+
+class AccessibilityTest : public ProgramSuite {
+    Q_OBJECT
+
+private slots:
+
+    void windowRoles_data();
+    void windowRoles();
+    void captionsLabelTheirValues_data();
+    void captionsLabelTheirValues();
+    void resultDialogReadsOutItsVerdict();
+    void buttonsOfferTheKeyThatPressesThem_data();
+    void buttonsOfferTheKeyThatPressesThem();
+    void decorationsAreLeftOut();
+    void shownPaneNamedByItsEntry_data();
+    void shownPaneNamedByItsEntry();
+};
+
+void AccessibilityTest::windowRoles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("main window") << "Kalmenar v.1.9b" << int(QAccessible::Window);
+    QTest::newRow("result dialog") << "Wynik" << int(QAccessible::Dialog);
+    QTest::newRow("about box") << "O programie" << int(QAccessible::Dialog);
+    QTest::newRow("information browser") << "Informacje" << int(QAccessible::Dialog);
+}
+
+void AccessibilityTest::windowRoles() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget* window = windowNamed(name);
+    QCOMPARE(int(accessible(window)->role()), role);
+    QCOMPARE(accessible(window)->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::captionsLabelTheirValues_data() {
+    QTest::addColumn<QString>("captionName");
+    QTest::addColumn<QString>("valueName");
+    QTest::newRow("cycle length") << "Label1"
+                                  << "Label7";
+    QTest::newRow("cycle day") << "Label4"
+                               << "Label8";
+    QTest::newRow("last period") << "Label2"
+                                 << "Label9";
+    QTest::newRow("intercourse") << "Label3"
+                                 << "Label10";
+    QTest::newRow("fertility") << "Label5"
+                               << "Label11";
+}
+
+void AccessibilityTest::captionsLabelTheirValues() {
+    QFETCH(QString, captionName);
+    QFETCH(QString, valueName);
+    QLabel* caption = control<QLabel>("Wynik", captionName);
+    QLabel* value = control<QLabel>("Wynik", valueName);
+    Fixture::pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QCOMPARE(related(caption, QAccessible::Labelled), QList<QObject*>{value});
+    QCOMPARE(related(value, QAccessible::Label), QList<QObject*>{caption});
+    QVERIFY(!accessible(value)->text(QAccessible::Name).isEmpty());
+}
+
+// A reader opening a dialog reads out its labels that label nothing: only the verdict.
+void AccessibilityTest::resultDialogReadsOutItsVerdict() {
+    Fixture::pressWynik();
+    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QStringList unrelated;
+    QAccessibleInterface* dialog = accessible(OKBottomDlg);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        if (child->role() == QAccessible::StaticText && child->relations().isEmpty())
+            unrelated << child->text(QAccessible::Name);
+    }
+    QCOMPARE(unrelated, QStringList{OKBottomDlg->Label6->text()});
+    QVERIFY(!OKBottomDlg->Label6->text().isEmpty());
+}
+
+void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("binding");
+    const QString main = QStringLiteral("Kalmenar v.1.9b");
+    const int push = QAccessible::PushButton;
+    QTest::newRow("Wyjście") << main << "Button1" << push << "Wyjście"
+                             << "Alt+W";
+    // Its letter is taken by "Wyjście", which comes first.
+    QTest::newRow("Wynik") << main << "Button2" << push << "Wynik"
+                           << "";
+    QTest::newRow("Informacje") << main << "Button3" << push << "Informacje"
+                                << "Alt+I";
+    QTest::newRow("O programie") << main << "Button4" << push << "O programie"
+                                 << "Alt+O";
+    QTest::newRow("check box") << main << "Kochali" << int(QAccessible::CheckBox)
+                               << "Stusunek już się odbył"
+                               << "";
+    QTest::newRow("result's Zamknij") << "Wynik"
+                                      << "OKBtn" << push << "Zamknij"
+                                      << "Alt+Z";
+    QTest::newRow("about box's Zamknij") << "O programie"
+                                         << "OKButton" << push << "Zamknij"
+                                         << "Alt+Z";
+    QTest::newRow("browser's Zamknij") << "Informacje"
+                                       << "Button1" << push << "Zamknij"
+                                       << "Alt+Z";
+}
+
+void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, binding);
+    auto* button = ::control<QAbstractButton>(window, control);
+    QAccessibleInterface* shown = accessible(button);
+    QCOMPARE(int(shown->role()), role);
+    QCOMPARE(shown->text(QAccessible::Name), name);
+    QCOMPARE(shown->text(QAccessible::Accelerator), binding);
+    QCOMPARE(keyBinding(button), binding);
+    // The window runs its handlers; the button drives no other control.
+    QVERIFY(shown->relations(QAccessible::Controlled).isEmpty());
+    QVERIFY(shown->relations(QAccessible::Controller).isEmpty());
+}
+
+void AccessibilityTest::decorationsAreLeftOut() {
+    QVERIFY(!accessibleChildren(OKBottomDlg).contains(OKBottomDlg->Bevel1));
+    QCOMPARE(accessibleChildren(OKBottomDlg).size(), 12); // the twelve labels and the button
+    QCOMPARE(int(accessible(AboutBox->Panel1)->role()), int(QAccessible::Pane));
+    QCOMPARE(accessibleChildren(AboutBox), (QList<QObject*>{AboutBox->Panel1, AboutBox->OKButton}));
+    QCOMPARE(accessibleChildren(AboutBox->Panel1).size(), 8);
+}
+
+void AccessibilityTest::shownPaneNamedByItsEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("Poród") << "Poród"
+                           << "Porod";
+    QTest::newRow("Klimakterium") << "Klimakterium"
+                                  << "Przekwitanie";
+    QTest::newRow("Przekwitanie") << "Przekwitanie"
+                                  << "Przekwitanie";
+}
+
+void AccessibilityTest::shownPaneNamedByItsEntry() {
+    QFETCH(QString, entry);
+    QFETCH(QString, pane);
+    Main->Button3->click();
+    QVERIFY(Fixture::waitActive(Informacje));
+    QComboBox* list = Informacje->ComboBox1;
+    list->setFocus(Qt::TabFocusReason);
+    while (list->currentText() != entry && list->currentIndex() < list->count() - 1)
+        Fixture::press(Qt::Key_Down);
+    QCOMPARE(list->currentText(), entry);
+    auto* shown = Informacje->findChild<QPlainTextEdit*>(pane);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(accessible(shown)->text(QAccessible::Name), entry);
+}
+
+KALMENAR_TEST_MAIN(AccessibilityTest)
+
+#include "AccessibilityTest.moc"
