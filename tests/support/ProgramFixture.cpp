@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "Unit1.h"
+#include "Unit4.h"
 
 #include <QPushButton>
 
@@ -14,6 +15,10 @@
 ProgramFixture::ProgramFixture() {
     Main->showForm();
     waitActive(Main);
+    // Until the program is idle after start-up, as a user meets it: the browser is built by then,
+    // and what building it queued (its panes' layout among it) is done.
+    QVERIFY(QTest::qWaitFor([] { return Informacje->Button1 != nullptr; }));
+    QCoreApplication::processEvents();
 }
 
 QWidget* ProgramFixture::focused() {
