@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv, QString::fromUtf8(ProgramWindows::ApplicationTitle),
                             QString::fromUtf8(ProgramWindows::ApplicationIcon));
     ProgramWindows windows;
-    FirstPaintExit exitAfterPaint(Main);
+    FirstPaintExit exitAfterPaint(Main, argc, argv);
     Main->showForm();
     return application.exec();
 }
