@@ -13,7 +13,9 @@
 //   x_probe idle PROGRAM [ARG...]       prints "idle PEAK_KIB RESIDENT_KIB" once the program has
 //                                       painted and then used no processor time for a while
 //   x_probe interact ROUNDS PROGRAM...  per round and program, a fresh start driven by keys and
-//                                       clicks; prints "interact INDEX WHAT first|later MS"
+//                                       clicks; prints "interact INDEX WHAT first|later MS ROUND
+//                                       CPU_MS", the last the processor time the program's main
+//                                       thread used meanwhile, which a busy machine disturbs less
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -42,6 +44,9 @@ static Display* display;
 static int damageEvent;
 static struct Tracked tracked[MaxWindows];
 static int trackedCount;
+static int currentRound;
+static pid_t currentProgram;
+static double cpuAtInput; // the program's processor time when the last timed input went out
 
 static void fail(const char* what) {
     fprintf(stderr, "x_probe: %s\n", what);
@@ -227,6 +232,20 @@ static void wait_idle(pid_t pid) {
     }
 }
 
+// The processor time the process's main thread has used, in milliseconds (the scheduler's own
+// count, in nanoseconds).
+static double thread_cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/schedstat", (int)pid);
+    FILE* file = fopen(path, "r");
+    if (!file)
+        return -1;
+    unsigned long long ns = 0;
+    const int read = fscanf(file, "%llu", &ns);
+    fclose(file);
+    return read == 1 ? ns / 1e6 : -1;
+}
+
 static long status_kib(pid_t pid, const char* field) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
@@ -257,6 +276,7 @@ static double send_keys(const KeySym* keys, int count) {
     for (int i = 0; i < count - 1; ++i)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[i]), True, CurrentTime);
     XSync(display, False);
+    cpuAtInput = thread_cpu_ms(currentProgram);
     const double sent = now_ms();
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[count - 1]), True, CurrentTime);
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[count - 1]), False, CurrentTime);
@@ -278,14 +298,16 @@ static double click(Window window, int x, int y) {
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XSync(display, False);
     settle(20);
+    cpuAtInput = thread_cpu_ms(currentProgram);
     const double sent = now_ms();
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
     return sent;
 }
 
-static void report(int index, const char* what, int first, double ms) {
-    printf("interact %d %s %s %.3f\n", index, what, first ? "first" : "later", ms);
+static void report(int index, const char* what, int first, double ms, double cpuMs) {
+    printf("interact %d %s %s %.3f %d %.3f\n", index, what, first ? "first" : "later", ms,
+           currentRound, cpuMs);
     fflush(stdout);
 }
 
@@ -296,7 +318,7 @@ static Window timed(int index, const char* what, int first, double sent,
     const Window window = wait_damage(accept, context, &painted);
     if (window == None)
         fail(what);
-    report(index, what, first, painted - sent);
+    report(index, what, first, painted - sent, thread_cpu_ms(currentProgram) - cpuAtInput);
     settle(60);
     return window;
 }
@@ -308,6 +330,7 @@ static void interact(int index, char* program) {
     char* argv[] = {program, NULL};
     int output = -1;
     const pid_t pid = start(argv, &output);
+    currentProgram = pid;
     double painted = 0;
     const Window main = wait_damage(any_window, None, &painted);
     if (main == None)
@@ -439,6 +462,7 @@ int main(int argc, char* argv[]) {
     else
         fail("unknown mode");
     for (int round = 0; round < rounds; ++round) {
+        currentRound = round;
         for (int i = 0; i < programs; ++i) {
             // Every other round the other way round, so that no program always goes first.
             const int index = round % 2 ? programs - 1 - i : i;
