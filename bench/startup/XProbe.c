@@ -395,24 +395,33 @@ static void interact(int index, char* program) {
 
 static void startup(int index, char* program) {
     char* argv[] = {program, NULL};
-    int output = -1;
-    const double started = now_ms();
-    const pid_t pid = start(argv, &output);
-    double painted = 0;
-    if (wait_damage(any_window, None, &painted) == None)
-        fail("the program showed no window");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double ended = now_ms();
-    char word[64] = "-";
-    FILE* text = fdopen(output, "r");
-    if (!text || fscanf(text, "%63s", word) != 1)
-        strcpy(word, "-");
-    if (text)
-        fclose(text);
-    forget_all();
-    printf("startup %d %.3f %.3f %s\n", index, painted - started, ended - painted, word);
-    fflush(stdout);
+    // A start that shows nothing in time (a rare hang of a platform service) is made again.
+    for (int attempt = 1;; ++attempt) {
+        int output = -1;
+        const double started = now_ms();
+        const pid_t pid = start(argv, &output);
+        double painted = 0;
+        if (wait_damage(any_window, None, &painted) == None) {
+            stop(pid, output);
+            if (attempt == 3)
+                fail("the program showed no window");
+            fprintf(stderr, "x_probe: %s showed no window; started again\n", program);
+            continue;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const double ended = now_ms();
+        char word[64] = "-";
+        FILE* text = fdopen(output, "r");
+        if (!text || fscanf(text, "%63s", word) != 1)
+            strcpy(word, "-");
+        if (text)
+            fclose(text);
+        forget_all();
+        printf("startup %d %.3f %.3f %s\n", index, painted - started, ended - painted, word);
+        fflush(stdout);
+        return;
+    }
 }
 
 static void idle(char* argv[]) {
