@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     add<QPushButton>(window, {248, 112, 97, 25}, "&Informacje");
     add<QPushButton>(window, {248, 144, 97, 25}, "&Wynik");
     add<QPushButton>(window, {248, 176, 97, 25}, "&Wyjście");
-    FirstPaintExit exitAfterPaint(&window);
+    FirstPaintExit exitAfterPaint(&window, argc, argv);
     window.show();
     return application.exec();
 }

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv, ProgramIdentity::applicationName(),
                             ProgramIdentity::title(), ProgramIdentity::iconPath());
     ProgramWindows windows;
-    FirstPaintExit exitAfterPaint(Main);
+    FirstPaintExit exitAfterPaint(Main, argc, argv);
     Main->showForm();
     return application.exec();
 }

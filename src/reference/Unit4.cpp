@@ -108,6 +108,13 @@ void hideTopicPanes(TInformacje& window) {
 
 TInformacje::TInformacje() : Form(Frame::DialogWithClose, {495, 390}) {
     setWindowTitle(QStringLiteral("Informacje"));
+    // Before it is centred and appears, so that its first show finds it whole and scaled.
+    connect(this, &Form::showing, this, &TInformacje::ensureBuilt);
+}
+
+void TInformacje::ensureBuilt() {
+    if (Button1)
+        return;
     buildControls(*this, Layout);
     loadTopicTexts(*this);
     scaleLayout();
@@ -132,7 +139,7 @@ void TInformacje::ComboBox1Change() {
     }
 }
 
-// Runs inside the constructor, before the global instance is published.
+// Once, right after the controls are built.
 void TInformacje::FormCreate() {
     hideTopicPanes(*this);
 }

@@ -3,7 +3,9 @@
 
 // The information browser: a list of topics and a fixed encyclopaedic text for each, one pane per
 // text stacked over a blank one. Opened by the main window's "Informacje"; it keeps its state for
-// the whole run.
+// the whole run. Its controls are made once, by ensureBuilt(): the program calls it when it is
+// idle after start-up, and the window's first show calls it at the latest, so that start-up pays
+// only for the main window.
 #pragma once
 
 #include "Form.h"
@@ -17,6 +19,8 @@ class TInformacje : public Form {
 
 public:
     TInformacje();
+    // Builds the controls from the layout and runs FormCreate, the first time only.
+    void ensureBuilt();
 
     QPlainTextEdit* Miesiaczka = nullptr;
     QPushButton* Button1 = nullptr;

@@ -8,7 +8,32 @@
 #include "Unit3.h"
 #include "Unit4.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace {
+
+// Builds the information browser once the main window has painted for the first time, at the
+// program's next turn of the event loop: start-up shows the main window without waiting for it,
+// and the browser is ready long before a user can ask for it.
+class BuildBrowserAfterFirstPaint : public QObject {
+public:
+    explicit BuildBrowserAfterFirstPaint(QWidget* mainWindow) : QObject(mainWindow) {
+        mainWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                Informacje->ensureBuilt();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 // Creates one window and publishes it through its global instance.
 template <class Window> std::unique_ptr<Window> create(Window*& global) {
@@ -21,7 +46,9 @@ template <class Window> std::unique_ptr<Window> create(Window*& global) {
 
 ProgramWindows::ProgramWindows()
     : m_main(create(Main)), m_aboutBox(create(AboutBox)), m_resultDialog(create(OKBottomDlg)),
-      m_information(create(Informacje)) {}
+      m_information(create(Informacje)) {
+    new BuildBrowserAfterFirstPaint(Main);
+}
 
 ProgramWindows::~ProgramWindows() {
     // In reverse order, each global cleared before its window goes.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's four windows, created once in their fixed order and destroyed together at exit.
-// Start-up and the window tests build them the same way.
+// Start-up and the window tests build them the same way. The information browser's controls follow
+// when the program is idle after the main window's first paint (or at its first show, if sooner).
 #pragma once
 
 #include <memory>

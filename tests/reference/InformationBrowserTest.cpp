@@ -111,6 +111,7 @@ class InformationBrowserTest : public ProgramSuite {
 
 private slots:
     void firstShowIsBlankWithTheFocusOnZamknij();
+    void openedBeforeTheProgramIsIdle();
     void everyEntryShowsItsPane_data();
     void everyEntryShowsItsPane();
     void panesKeepTheirStateAcrossTopics_data();
@@ -153,6 +154,30 @@ void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
     Fixture::press(Qt::Key_Return);
     QVERIFY(!Informacje->isShown());
     QVERIFY(Fixture::waitActive(Main));
+}
+
+// "Informacje" pressed before the program has gone idle after start-up: the first show builds the
+// window, and building it later changes nothing.
+void InformationBrowserTest::openedBeforeTheProgramIsIdle() {
+    endProgram();
+    ProgramWindows windows;
+    Main->showForm();
+    Main->Button3->click();
+    QVERIFY(Informacje->isShown());
+    QCOMPARE(Informacje->size(), QSize(495, 390));
+    QCOMPARE(Informacje->ComboBox1->count(), int(std::size(Entries)));
+    QCOMPARE(Informacje->ComboBox1->currentText(), QString());
+    QCOMPARE(Fixture::visibleTopicPanes(), QStringList());
+    QCOMPARE(paneOnTop(), QStringLiteral("Pusty"));
+    QVERIFY(Fixture::waitActive(Informacje));
+    QCOMPARE(Fixture::focused(), Informacje->Button1);
+
+    const QList<QWidget*> built = Informacje->findChildren<QWidget*>();
+    QVERIFY(QTest::qWaitForWindowExposed(Main));
+    QTest::qWait(10); // the program's turn after the main window's first paint
+    QCOMPARE(Informacje->findChildren<QWidget*>(), built);
+    choose(QStringLiteral("Poród"));
+    verifyShown(QStringLiteral("Poród"), QStringLiteral("Porod"));
 }
 
 void InformationBrowserTest::everyEntryShowsItsPane_data() {

@@ -16,6 +16,10 @@
 ProgramFixture::ProgramFixture() {
     Main->showForm();
     waitActive(Main);
+    // Until the program is idle after start-up, as a user meets it: the browser is built by then,
+    // and what building it queued (its panes' layout among it) is done.
+    QVERIFY(QTest::qWaitFor([] { return Informacje->Button1 != nullptr; }));
+    QCoreApplication::processEvents();
 }
 
 void ProgramFixture::pressWynik() {

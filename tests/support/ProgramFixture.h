@@ -33,6 +33,10 @@ private:
 class ProgramSuite : public QObject {
     Q_OBJECT
 
+protected:
+    // Ends the program the suite started, for a test function that starts one of its own.
+    void endProgram() { m_program.reset(); }
+
 private slots:
     void init();
     void cleanup();
