@@ -39,12 +39,11 @@ report=$(grep -vx 'running with root privileges is not recommended!' "$scratch/l
 echo "lintian: ${report:-(nothing)}"
 [[ $status -eq 0 && -z $report ]] || fail "lintian (exit status $status) reports on $deb_name"
 
-# Two checks cannot pass on Debian 12 whatever the build does. Fortify: the only copying calls
-# left unchecked are those inside std::string's own members, whose sizes no compiler can know,
-# so no checked variant is ever emitted. Control-flow protection: the C start files of this
-# release's libc carry no IBT/SHSTK mark, so the linker marks no program (/usr/bin/ls neither).
+# One check cannot pass on Debian 12 whatever the build does: control-flow protection, since the C
+# start files of this release's libc carry no IBT/SHSTK mark, so the linker marks no program
+# (/usr/bin/ls neither).
 dpkg-deb -x "$deb" "$scratch/root"
-hardening-check --nofortify --nocfprotection "$scratch/root/usr/bin/$name" ||
+hardening-check --nocfprotection "$scratch/root/usr/bin/$name" ||
     fail "hardening-check on usr/bin/$name"
 
 long=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
