@@ -8,6 +8,7 @@ Waiting is by polling with a deadline, never by a fixed sleep, so that a loaded 
 makes a test slower."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -16,6 +17,9 @@ import tempfile
 import time
 
 TIMEOUT = 60  # seconds for anything a user would wait for
+# The main window's caption, which carries the version: ctest gives it. MAIN is its xdotool pattern.
+MAIN_CAPTION = os.environ["KALMENAR_MAIN_CAPTION"]
+MAIN = re.escape(MAIN_CAPTION)
 
 
 class Failure(Exception):

@@ -5,6 +5,7 @@
 // linked to their values and its verdict, the buttons' key bindings, the topic panes' names.
 
 #include "ProgramFixture.h"
+#include "ProgramIdentity.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -85,7 +86,7 @@ private slots:
 void AccessibilityTest::windowRoles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    QTest::newRow("main window") << "Kalmenar v.1.9b" << int(QAccessible::Window);
+    QTest::newRow("main window") << "Kalmenar v." KALMENAR_VERSION << int(QAccessible::Window);
     QTest::newRow("result dialog") << "Wynik" << int(QAccessible::Dialog);
     QTest::newRow("about box") << "O programie" << int(QAccessible::Dialog);
     QTest::newRow("information browser") << "Informacje" << int(QAccessible::Dialog);
@@ -147,7 +148,7 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("binding");
-    const QString main = QStringLiteral("Kalmenar v.1.9b");
+    const QString main = QStringLiteral("Kalmenar v." KALMENAR_VERSION);
     const int push = QAccessible::PushButton;
     QTest::newRow("Wyjście") << main << "Button1" << push << "Wyjście"
                              << "Alt+W";

@@ -5,6 +5,7 @@
 // the whole program minimised and restored gives the activation back to the window that had it.
 
 #include "ProgramFixture.h"
+#include "ProgramIdentity.h"
 #include "SpinEdit.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -52,7 +53,7 @@ void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive_data() {
     QTest::addColumn<QString>("active");
     QTest::newRow("result dialog") << "Wynik";
     QTest::newRow("about box") << "O programie";
-    QTest::newRow("main window") << "Kalmenar v.1.9b";
+    QTest::newRow("main window") << "Kalmenar v." KALMENAR_VERSION;
 }
 
 void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive() {
