@@ -103,16 +103,13 @@ void AccessibilityTest::windowRoles() {
 void AccessibilityTest::captionsLabelTheirValues_data() {
     QTest::addColumn<QString>("captionName");
     QTest::addColumn<QString>("valueName");
-    QTest::newRow("cycle length") << "Label1"
-                                  << "Label7";
-    QTest::newRow("cycle day") << "Label4"
-                               << "Label8";
-    QTest::newRow("last period") << "Label2"
-                                 << "Label9";
-    QTest::newRow("intercourse") << "Label3"
-                                 << "Label10";
-    QTest::newRow("fertility") << "Label5"
-                               << "Label11";
+    // clang-format off
+    QTest::newRow("cycle length") << "Label1" << "Label7";
+    QTest::newRow("cycle day")    << "Label4" << "Label8";
+    QTest::newRow("last period")  << "Label2" << "Label9";
+    QTest::newRow("intercourse")  << "Label3" << "Label10";
+    QTest::newRow("fertility")    << "Label5" << "Label11";
+    // clang-format on
 }
 
 void AccessibilityTest::captionsLabelTheirValues() {
@@ -150,27 +147,18 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
     QTest::addColumn<QString>("binding");
     const QString main = QStringLiteral("Kalmenar v." KALMENAR_VERSION);
     const int push = QAccessible::PushButton;
-    QTest::newRow("Wyjście") << main << "Button1" << push << "Wyjście"
-                             << "Alt+W";
-    // Its letter is taken by "Wyjście", which comes first.
-    QTest::newRow("Wynik") << main << "Button2" << push << "Wynik"
-                           << "";
-    QTest::newRow("Informacje") << main << "Button3" << push << "Informacje"
-                                << "Alt+I";
-    QTest::newRow("O programie") << main << "Button4" << push << "O programie"
-                                 << "Alt+O";
-    QTest::newRow("check box") << main << "Kochali" << int(QAccessible::CheckBox)
-                               << "Stusunek już się odbył"
-                               << "";
-    QTest::newRow("result's Zamknij") << "Wynik"
-                                      << "OKBtn" << push << "Zamknij"
-                                      << "Alt+Z";
-    QTest::newRow("about box's Zamknij") << "O programie"
-                                         << "OKButton" << push << "Zamknij"
-                                         << "Alt+Z";
-    QTest::newRow("browser's Zamknij") << "Informacje"
-                                       << "Button1" << push << "Zamknij"
-                                       << "Alt+Z";
+    const int check = QAccessible::CheckBox;
+    // "Wynik"'s letter is taken by "Wyjście", which comes first.
+    // clang-format off
+    QTest::newRow("Wyjście")             << main          << "Button1"  << push  << "Wyjście"                << "Alt+W";
+    QTest::newRow("Wynik")               << main          << "Button2"  << push  << "Wynik"                  << "";
+    QTest::newRow("Informacje")          << main          << "Button3"  << push  << "Informacje"             << "Alt+I";
+    QTest::newRow("O programie")         << main          << "Button4"  << push  << "O programie"            << "Alt+O";
+    QTest::newRow("check box")           << main          << "Kochali"  << check << "Stusunek już się odbył" << "";
+    QTest::newRow("result's Zamknij")    << "Wynik"       << "OKBtn"    << push  << "Zamknij"                << "Alt+Z";
+    QTest::newRow("about box's Zamknij") << "O programie" << "OKButton" << push  << "Zamknij"                << "Alt+Z";
+    QTest::newRow("browser's Zamknij")   << "Informacje"  << "Button1"  << push  << "Zamknij"                << "Alt+Z";
+    // clang-format on
 }
 
 void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
@@ -201,12 +189,11 @@ void AccessibilityTest::decorationsAreLeftOut() {
 void AccessibilityTest::shownPaneNamedByItsEntry_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("pane");
-    QTest::newRow("Poród") << "Poród"
-                           << "Porod";
-    QTest::newRow("Klimakterium") << "Klimakterium"
-                                  << "Przekwitanie";
-    QTest::newRow("Przekwitanie") << "Przekwitanie"
-                                  << "Przekwitanie";
+    // clang-format off
+    QTest::newRow("Poród")        << "Poród"        << "Porod";
+    QTest::newRow("Klimakterium") << "Klimakterium" << "Przekwitanie";
+    QTest::newRow("Przekwitanie") << "Przekwitanie" << "Przekwitanie";
+    // clang-format on
 }
 
 void AccessibilityTest::shownPaneNamedByItsEntry() {

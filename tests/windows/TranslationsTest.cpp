@@ -54,9 +54,9 @@ void TranslationsTest::contextMenusArePolish_data() {
     QTest::addColumn<bool>("inInformation");
     QTest::addColumn<QStringList>("items");
     // An editable field offers every editing command; a read-only pane only copying.
-    QTest::newRow("spin field") << false
-                                << QStringList{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
-                                               "Wklej",  "Usuń",     "Zaznacz wszystko"};
+    const QStringList editing{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
+                              "Wklej",  "Usuń",     "Zaznacz wszystko"};
+    QTest::newRow("spin field") << false << editing;
     QTest::newRow("topic pane") << true << QStringList{"Skopiuj", "Zaznacz wszystko"};
 }
 
