@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The checks a distribution makes of the Debian package that `make package` left in OUT_DIR:
-# lintian at its strictest says nothing, the binary has every hardening feature, the description
-# fits 80 columns, both manual pages are there, and a second build from the same tree, in another
+# The checks a distribution makes of the Debian packages that `make package` left in OUT_DIR:
+# lintian at its strictest says nothing of the source package nor of the binary, the binary has
+# every hardening feature, the description fits 80 columns, both manual pages are there, the
+# as-installed tests pass (autopkgtest), and a second build from the same tree, in another
 # directory, later and in another time zone, is the same file byte for byte.
 #
 #   tests/package/check-package.sh OUT_DIR
@@ -15,7 +16,10 @@ name=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Source)
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 deb_name=${name}_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
 deb=$out/$deb_name
-[ -f "$deb" ] || { echo "no package $deb: run make package" >&2; exit 1; }
+dsc=$out/package/${name}_${version}.dsc
+for package in "$deb" "$dsc"; do
+    [ -f "$package" ] || { echo "no package $package: run make package" >&2; exit 1; }
+done
 
 for tool in lintian hardening-check; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
@@ -30,14 +34,15 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Every tag, pedantic and informational ones included. Run as root, lintian also says that it
-# would rather not be: that line is about the machine, not the package.
+# Every tag, pedantic and informational ones included, of the source package and the binary. Run
+# as root, lintian also says that it would rather not be: that line is about the machine, not the
+# package.
 status=0
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" >"$scratch/lintian" 2>&1 ||
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$dsc" "$deb" >"$scratch/lintian" 2>&1 ||
     status=$?
 report=$(grep -vx 'running with root privileges is not recommended!' "$scratch/lintian" || true)
-echo "lintian: ${report:-(nothing)}"
-[[ $status -eq 0 && -z $report ]] || fail "lintian (exit status $status) reports on $deb_name"
+echo "lintian on the source package and $deb_name: ${report:-(nothing)}"
+[[ $status -eq 0 && -z $report ]] || fail "lintian (exit status $status) reports on the packages"
 
 # One check cannot pass on Debian 12 whatever the build does: control-flow protection, since the C
 # start files of this release's libc carry no IBT/SHSTK mark, so the linker marks no program
@@ -52,6 +57,8 @@ long=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
 for page in usr/share/man/man1/$name.1.gz usr/share/man/pl/man1/$name.1.gz; do
     [ -f "$scratch/root/$page" ] || fail "no manual page $page"
 done
+
+"$root/tests/package/run-autopkgtest" "$deb" "$dsc" || fail "autopkgtest of $deb_name"
 
 # The second build: another directory, another time, another time zone and umask.
 second=$root/build-repro

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for the system tests: an X server (Xvfb), a desktop bus with the
 accessibility bus behind it, optionally a window manager (openbox), and the program on the
-desktop's own platform, driven by keys (xdotool). Everything it starts it stops again.
+desktop's own platform, driven by keys (xdotool). Everything it starts it stops again. Under
+xvfb-run and dbus-run-session it takes the X server and the bus it is given.
 
 Waiting is by polling with a deadline, never by a fixed sleep, so that a loaded machine only
 makes a test slower."""
@@ -20,10 +21,17 @@ TIMEOUT = 60  # seconds for anything a user would wait for
 # The main window's caption, which carries the version: ctest gives it. MAIN is its xdotool pattern.
 MAIN_CAPTION = os.environ["KALMENAR_MAIN_CAPTION"]
 MAIN = re.escape(MAIN_CAPTION)
+# What the result dialog says for the inputs the program starts with.
+VERDICT = "Stosunek odbędzie się podczas dni niepłodnych. Nie ma szans na zajście w ciążę."
 
 
 class Failure(Exception):
     pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
 
 
 def _deliver_events():
@@ -49,11 +57,13 @@ def poll(condition, what, timeout=TIMEOUT):
 
 
 class Desktop:
-    def __init__(self, window_manager=False):
-        for tool in ["Xvfb", "dbus-daemon", "xdotool", "xprop"] + (["openbox"] if window_manager else []):
+    def __init__(self, window_manager=False, own_servers=True):
+        servers = ["Xvfb", "dbus-daemon"] if own_servers else []
+        for tool in servers + ["xdotool"] + (["openbox", "xprop"] if window_manager else []):
             if not shutil.which(tool):
                 raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
         self.window_manager = window_manager
+        self.own_servers = own_servers
         self.work = tempfile.mkdtemp(prefix="kalmenar-desktop-")
         self.processes = []
         self.program = None
@@ -67,16 +77,11 @@ class Desktop:
         return self
 
     def _start(self):
-        display_file = os.path.join(self.work, "display")
-        self._spawn_ready(["Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp",
-                           "-screen", "0", "1024x768x24"], display_file)
-        os.environ["DISPLAY"] = ":" + open(display_file).read().strip()
-
-        bus_file = os.path.join(self.work, "bus")
-        self._spawn_ready(["dbus-daemon", "--session", "--nofork",
-                           "--address=unix:path=" + os.path.join(self.work, "bus-socket"),
-                           "--print-address={fd}"], bus_file)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = open(bus_file).readline().strip()
+        if self.own_servers:
+            self._start_servers()
+        for variable in ["DISPLAY", "DBUS_SESSION_BUS_ADDRESS"]:
+            if variable not in os.environ:
+                raise Failure(f"no {variable}: run under xvfb-run and dbus-run-session")
 
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
@@ -89,6 +94,18 @@ class Desktop:
                 stderr=open(os.path.join(self.work, "openbox.log"), "w")))
             poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._root_property(
                 "_NET_SUPPORTING_WM_CHECK"), "the window manager")
+
+    def _start_servers(self):
+        display_file = os.path.join(self.work, "display")
+        self._spawn_ready(["Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp",
+                           "-screen", "0", "1024x768x24"], display_file)
+        os.environ["DISPLAY"] = ":" + open(display_file).read().strip()
+
+        bus_file = os.path.join(self.work, "bus")
+        self._spawn_ready(["dbus-daemon", "--session", "--nofork",
+                           "--address=unix:path=" + os.path.join(self.work, "bus-socket"),
+                           "--print-address={fd}"], bus_file)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = open(bus_file).readline().strip()
 
     def _spawn_ready(self, command, ready_file):
         """Starts a server that writes to a descriptor when it is ready."""
@@ -134,10 +151,10 @@ class Desktop:
                         "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
                        check=True, stdout=subprocess.DEVNULL, timeout=TIMEOUT)
 
-    def start_program(self, build_dir):
+    def start_program(self, build_dir, stderr=None):
         program = os.path.join(build_dir, "bin", "kalmenar")
         # In a process group of its own, so that a program that hangs goes with all it started.
-        self.program = subprocess.Popen([program], start_new_session=True)
+        self.program = subprocess.Popen([program], start_new_session=True, stderr=stderr)
         return self.program
 
     def wait_program_end(self):
@@ -248,6 +265,22 @@ class AccessibleTree:
             if relation.getRelationType() == kind:
                 names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
         return names
+
+    def read_out_on_opening(self, dialog):
+        """What a reader says of a dialog as it opens, after its name and role: the showing
+        labels of three words or more that are in no relation, else the dialog's description."""
+        labels = []
+
+        def collect(accessible):
+            for child in self.children(accessible):
+                if not self.showing(child):
+                    continue
+                if self.role(child) == "label" and not child.getRelationSet():
+                    if len(child.name.split()) >= 3:
+                        labels.append(child.name)
+                collect(child)
+        collect(dialog)
+        return labels or ([dialog.description] if dialog.description else [])
 
     def key_binding(self, accessible):
         action = accessible.queryAction()
