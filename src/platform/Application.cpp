@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BareSession.h"
+#include "KeyDispatcher.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -131,6 +132,7 @@ Application::Application(int& argc, char** argv, const QString& name, const QStr
     reportMissingDesktopFont(desktopFont);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
+    installEventFilter(new KeyDispatcher(this));
 }
 
 Application* Application::instance() {
