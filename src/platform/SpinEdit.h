@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QStringView>
 
 class SpinArrowButton;
 
@@ -25,15 +24,11 @@ public:
     int minValue() const { return m_minValue; }
     int maxValue() const { return m_maxValue; }
 
-    // The text read by readValue, not clamped.
-    int value() const { return readValue(text(), m_minValue); }
+    // The text read by SpinReading::readValue, not clamped.
+    int value() const;
     // Clamps `value` to the range and writes its decimal form, which like any text is cut to
     // maxLength().
     void setValue(int value);
-
-    // Leading spaces, then either an optional sign and decimal digits or "$" and hexadecimal
-    // digits; any other text reads as `minValue`.
-    static int readValue(QStringView text, int minValue);
 
     QWidget* upButton() const;
     QWidget* downButton() const;
