@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "ListBox.h"
 #include "SpinEdit.h"
+#include "TextPane.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -88,11 +89,7 @@ void configure(QComboBox& list, const ControlEntry& entry) {
 }
 
 void configure(QPlainTextEdit& pane, const ControlEntry& entry) {
-    pane.setReadOnly(true);
-    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextPane::setUp(pane);
     // A new pane is empty already: setting no text would only rebuild its document.
     if (*entry.caption != '\0')
         pane.setPlainText(captionOf(entry));

@@ -6,6 +6,7 @@
 #include "SpinReading.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -251,6 +252,15 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     const int upHeight = height() / 2;
     m_upButton->setGeometry(left, 0, ButtonWidth, upHeight);
     m_downButton->setGeometry(left, upHeight, ButtonWidth, height() - upHeight);
+}
+
+// Dropped text would bypass the typing filter: the field takes text only by keys and by Paste.
+void SpinEdit::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void SpinEdit::dropEvent(QDropEvent* event) {
+    event->ignore();
 }
 
 void SpinEdit::step(int delta) {

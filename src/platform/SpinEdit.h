@@ -5,7 +5,7 @@
 // text whenever it is asked for; the range applies only when a value is set and when the focus
 // leaves the field for another control. Typing is filtered (a refused key beeps), Up and Down
 // step the value, and two small arrow buttons at the right end step it by mouse, with
-// auto-repeat while held.
+// auto-repeat while held. Nothing can be dropped into it: text comes in by keys and by Paste.
 #pragma once
 
 #include <QLineEdit>
@@ -43,6 +43,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One step of the Up or Down key or an arrow button: clamped, then the whole text selected.

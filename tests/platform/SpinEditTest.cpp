@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +81,7 @@ private slots:
     void pasteIsUnfilteredWithinTwoCharacters();
     void upDownKeysStepWithClamp_data();
     void upDownKeysStepWithClamp();
+    void textIsNeitherDroppedInNorDraggedOut();
 
     void arrowButtonsSitStackedAtTheRightEnd();
     void arrowClickStepsOnce_data();
@@ -447,6 +451,28 @@ void SpinEditTest::upDownKeysStepWithClamp() {
     QCOMPARE(m_spin->text(), expected);
     QCOMPARE(m_spin->selectedText(), expected);
     QCOMPARE(refused.count(), 0);
+}
+
+// The field takes text only by keys and by Paste; its selected text cannot be dragged away.
+void SpinEditTest::textIsNeitherDroppedInNorDraggedOut() {
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("A"));
+    const QPoint at = m_spin->rect().center() - QPoint(10, 0);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(m_spin, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(m_spin, &drop);
+    QCOMPARE(m_spin->text(), QStringLiteral("0"));
+
+    m_spin->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_spin->hasSelectedText());
+    QTest::mousePress(m_spin, Qt::LeftButton, {}, QPoint(4, m_spin->height() / 2));
+    QTest::mouseMove(m_spin, m_other->geometry().center() - m_spin->pos());
+    const bool dragged = !m_spin->findChildren<QDrag*>().isEmpty();
+    QTest::mouseRelease(m_spin, Qt::LeftButton, {}, m_other->geometry().center() - m_spin->pos());
+    QVERIFY(!dragged);
+    QCOMPARE(m_spin->text(), QStringLiteral("0"));
 }
 
 void SpinEditTest::arrowButtonsSitStackedAtTheRightEnd() {
