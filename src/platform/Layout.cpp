@@ -23,6 +23,20 @@
 
 namespace {
 
+// The whole box of a check box takes the click, not only its mark and the caption's text.
+class WholeBoxCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// What a row's control is made of: Qt's class, or ours where Qt's does not behave as the
+// program's controls do.
+template <class Control> struct MadeAs { using Type = Control; };
+template <> struct MadeAs<QCheckBox> { using Type = WholeBoxCheckBox; };
+
 QString captionOf(const ControlEntry& entry) {
     return QString::fromUtf8(entry.caption);
 }
@@ -117,7 +131,7 @@ void configure(QFrame& frame, const ControlEntry& entry) {
 } // namespace
 
 template <class Control> Control* ControlBuilder::add(const ControlEntry& entry) {
-    auto* control = new Control(parentFor(&m_window, entry));
+    auto* control = new typename MadeAs<Control>::Type(parentFor(&m_window, entry));
     configureCommon(*control, entry);
     configure(*control, entry);
     if (entry.tabOrder != ControlEntry::NoTab)
