@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -80,6 +81,43 @@ bool handleKey(Form& form, QWidget* target, QKeyEvent* key) {
     }
 }
 
+void closePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget()))
+            list->hidePopup();
+        else
+            popup->close();
+    }
+}
+
+// An open list or menu holds the keyboard, so the window system sees no key either: Alt and a
+// letter still press the window's button, and Alt+F4 is still its close request (a list would
+// take F4 for closing itself on the highlighted entry). Every other key is the popup's own. Only
+// with `act` is the key acted on; without it, only whether it would be.
+bool handlePopupKey(QWidget& popup, QObject* watched, QKeyEvent* key, bool act) {
+    QWidget* focus = popup.focusWidget() ? popup.focusWidget() : &popup;
+    auto* form =
+        popup.parentWidget() ? qobject_cast<Form*>(popup.parentWidget()->window()) : nullptr;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (watched != focus || !form || !(modifiers & Qt::AltModifier) ||
+        (modifiers & ~(Qt::AltModifier | Qt::ShiftModifier)))
+        return false;
+    if (key->key() == Qt::Key_F4) {
+        if (act) {
+            closePopups();
+            form->close();
+        }
+        return true;
+    }
+    const QChar letter = letterOf(key);
+    QAbstractButton* accelerated = letter.isNull() ? nullptr : acceleratorTarget(*form, letter);
+    if (accelerated && act) {
+        closePopups();
+        accelerated->click();
+    }
+    return accelerated;
+}
+
 } // namespace
 
 QKeySequence KeyDispatcher::acceleratorOf(const QAbstractButton& button) {
@@ -91,7 +129,14 @@ QKeySequence KeyDispatcher::acceleratorOf(const QAbstractButton& button) {
 }
 
 bool KeyDispatcher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    // A popup's keys are asked for first as shortcut overrides: those of the window are kept
+    // from it then, and taken as they are pressed.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::ShortcutOverride)
+        return false;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return handlePopupKey(*popup, watched, static_cast<QKeyEvent*>(event), press);
+    if (!press)
         return false;
     // Only the first delivery of a key press, to the active window's focused control (or the
     // window itself); the same event then goes on to the control's parents.

@@ -47,12 +47,14 @@ public:
         }
         if (watched != m_view || event->type() != QEvent::KeyPress || m_forwarding)
             return false;
-        // The view moves its highlight first; then what it highlights is selected.
+        // The view moves its highlight first; then what the key moved it to is selected. A key
+        // that moves nothing (Escape, Shift) selects nothing, not even what the mouse highlights.
+        const int highlighted = m_view->currentIndex().row();
         m_forwarding = true;
         QCoreApplication::sendEvent(m_view, event);
         m_forwarding = false;
         const int row = m_view->currentIndex().row();
-        if (row >= 0 && row != m_list.currentIndex()) {
+        if (row >= 0 && row != highlighted && row != m_list.currentIndex()) {
             m_list.setCurrentIndex(row);
             emit m_list.activated(row);
             emit m_list.textActivated(m_list.itemText(row));
