@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include "Accessibility.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -54,7 +55,7 @@ constexpr int DesignDpi = 96;
 
 } // namespace
 
-Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)) {
+Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m_frame(frame) {
     setFixedSize(clientSize);
     // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
     // would be announced as an unnamed filler.
@@ -190,6 +191,17 @@ bool Form::event(QEvent* event) {
         }
     }
     return QWidget::event(event);
+}
+
+void Form::setVisible(bool visible) {
+    // Qt's window flags do not say all a window manager or taskbar needs to know: the rest is told
+    // once, before the window first appears.
+    if (visible && !m_frameGiven) {
+        m_frameGiven = true;
+        create();
+        WindowFrame::apply(*this, m_frame, isMainForm(), Application::instance()->title());
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -71,6 +71,7 @@ protected:
     void scaleLayout();
 
     bool event(QEvent* event) override;
+    void setVisible(bool visible) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -79,6 +80,8 @@ private:
     void programMinimised(bool minimised);
     void minimisedOnItsOwn(bool minimised);
 
+    Frame m_frame;
+    bool m_frameGiven = false; // the window system has been told of the frame
     bool m_shown = false;
     bool m_centringPending = true;
     bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed
