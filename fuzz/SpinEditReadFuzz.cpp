@@ -3,7 +3,7 @@
 
 // Any text a paste can put into a spin field, read as its value: the reading never misbehaves and
 // agrees with the rule restated plainly below.
-#include "SpinEdit.h"
+#include "SpinReading.h"
 
 #include <QString>
 
@@ -74,7 +74,7 @@ std::int64_t expectedValue(QString text, int minValue) {
 
 void check(const QString& text) {
     for (const int minValue : MinValues) {
-        if (SpinEdit::readValue(text, minValue) != expectedValue(text, minValue))
+        if (SpinReading::readValue(text, minValue) != expectedValue(text, minValue))
             std::abort();
     }
 }

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 
 #include "Form.h"
+#include "KeyDispatcher.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -114,8 +115,7 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
     QString ownAction() const { return button()->isCheckable() ? toggleAction() : pressAction(); }
     QString accelerator() const {
-        const auto* form = qobject_cast<const Form*>(widget()->window());
-        return form ? form->acceleratorOf(*button()).toString(QKeySequence::NativeText) : QString();
+        return KeyDispatcher::acceleratorOf(*button()).toString(QKeySequence::NativeText);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BareSession.h"
+#include "KeyDispatcher.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -102,6 +103,18 @@ void installToolkitTranslation(QCoreApplication& application) {
         delete translator;
 }
 
+// Qt takes options of its own from the arguments it is given (-platform, -style, -reverse,
+// -qwindowtitle...), which would change how the program looks and where it runs. The program reads
+// no command line: Qt is given only the program's name.
+int toolkitArgumentCount = 0;
+char* toolkitArguments[] = {nullptr, nullptr};
+
+int& toolkitArgumentsFor(int argc, char** argv) {
+    toolkitArgumentCount = argc > 0 ? 1 : 0;
+    toolkitArguments[0] = argc > 0 ? argv[0] : nullptr;
+    return toolkitArgumentCount;
+}
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard(const QString& name) {
@@ -116,9 +129,10 @@ void PlatformStartGuard::release() {
     endBareSessionStart();
 }
 
-Application::Application(int& argc, char** argv, const QString& name, const QString& title,
+Application::Application(int argc, char** argv, const QString& name, const QString& title,
                          const QString& iconPath)
-    : PlatformStartGuard(name), QApplication(argc, argv), m_title(title) {
+    : PlatformStartGuard(name), QApplication(toolkitArgumentsFor(argc, argv), toolkitArguments),
+      m_title(title) {
     release();
     refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
@@ -131,6 +145,7 @@ Application::Application(int& argc, char** argv, const QString& name, const QStr
     reportMissingDesktopFont(desktopFont);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
+    installEventFilter(new KeyDispatcher(this));
 }
 
 Application* Application::instance() {

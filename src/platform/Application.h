@@ -33,7 +33,8 @@ public:
 
     // `name` is what the desktop knows the program by; `iconPath` names an image, normally a Qt
     // resource, whose name ends in its format (".xpm"). An icon that cannot be read is a warning.
-    Application(int& argc, char** argv, const QString& name, const QString& title,
+    // Of the command line only the program's name goes to Qt, whose options do not act.
+    Application(int argc, char** argv, const QString& name, const QString& title,
                 const QString& iconPath);
 
     static Application* instance();

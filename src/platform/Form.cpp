@@ -4,12 +4,11 @@
 #include "Form.h"
 
 #include "Accessibility.h"
+#include "WindowFrame.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMargins>
 #include <QPushButton>
 #include <QScreen>
@@ -45,26 +44,6 @@ Qt::WindowFlags flagsFor(Form::Frame frame) {
     return flags;
 }
 
-// The letter after the caption's single "&", if any.
-QChar mnemonic(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&')
-            continue;
-        if (caption[i + 1] != u'&')
-            return caption[i + 1].toUpper();
-        ++i; // "&&" is a literal ampersand
-    }
-    return {};
-}
-
-QChar letterOf(const QKeyEvent* key) {
-    if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-        return QChar(key->key());
-    if (!key->text().isEmpty() && key->text()[0].isLetter())
-        return key->text()[0].toUpper();
-    return {};
-}
-
 QMargins frameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
@@ -76,7 +55,7 @@ constexpr int DesignDpi = 96;
 
 } // namespace
 
-Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)) {
+Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m_frame(frame) {
     setFixedSize(clientSize);
     // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
     // would be announced as an unnamed filler.
@@ -85,7 +64,6 @@ Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)) {
                            frame == Frame::Single ? QAccessible::Window : QAccessible::Dialog);
     allForms().push_back(this);
     stackingOrder().push_back(this);
-    qApp->installEventFilter(this);
 }
 
 Form::~Form() {
@@ -138,6 +116,10 @@ void Form::hideForm() {
 void Form::setDefaultButton(QPushButton* button) {
     m_defaultButton = button;
     button->setDefault(true);
+}
+
+QPushButton* Form::defaultButton() const {
+    return m_defaultButton;
 }
 
 QPoint Form::centredPosition(QSize frameSize, const QRect& screen) {
@@ -211,6 +193,17 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void Form::setVisible(bool visible) {
+    // Qt's window flags do not say all a window manager or taskbar needs to know: the rest is told
+    // once, before the window first appears.
+    if (visible && !m_frameGiven) {
+        m_frameGiven = true;
+        create();
+        WindowFrame::apply(*this, m_frame, isMainForm(), Application::instance()->title());
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const bool wasMinimised =
@@ -276,69 +269,4 @@ void Form::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     hideForm();
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-    // Only the first delivery of a key press, to this window's focused control (or the window).
-    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
-        QWidget* focus = focusWidget() ? focusWidget() : this;
-        if (watched == focus)
-            return handleKey(focus, static_cast<QKeyEvent*>(event));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool Form::handleKey(QWidget* target, QKeyEvent* key) {
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool alt =
-        (modifiers & Qt::AltModifier) && !(modifiers & ~(Qt::AltModifier | Qt::ShiftModifier));
-    const bool plain = !(modifiers & ~Qt::ShiftModifier);
-    auto* focusButton = qobject_cast<QAbstractButton*>(target);
-
-    // Alt + letter anywhere, or the bare letter on a button or check box.
-    if (const QChar letter = letterOf(key); !letter.isNull() && (alt || (plain && focusButton))) {
-        if (QAbstractButton* accelerated = acceleratorTarget(letter)) {
-            accelerated->click();
-            return true;
-        }
-        return false;
-    }
-
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        auto* pushButton = qobject_cast<QPushButton*>(focusButton);
-        QPushButton* pressed = pushButton ? pushButton : m_defaultButton.data();
-        if (!focusButton && !pressed)
-            return false; // for the focused control to handle
-        if (pressed && modifiers == Qt::NoModifier)
-            pressed->click();
-        return true; // a check box ignores Enter, and Shift/Ctrl/Alt+Enter presses nothing
-    }
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (!focusButton || (modifiers & (Qt::AltModifier | Qt::ControlModifier)))
-            return false;
-        focusNextPrevChild(key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
-        return true;
-    default:
-        return false;
-    }
-}
-
-QKeySequence Form::acceleratorOf(const QAbstractButton& button) const {
-    const QChar letter = mnemonic(button.text());
-    if (letter.isNull() || acceleratorTarget(letter) != &button)
-        return {};
-    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.unicode())));
-}
-
-QAbstractButton* Form::acceleratorTarget(QChar letter) const {
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(this) && button->isEnabled() && mnemonic(button->text()) == letter)
-            return button;
-    }
-    return nullptr;
 }

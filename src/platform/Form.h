@@ -4,19 +4,17 @@
 // A top-level window of the program. Adds to QWidget what every one of its windows follows: the
 // show / hide / close-request operations with a show-handler that runs only when a hidden window
 // is shown, centring at the first show only, the layout-scaling rule, activation passing to the
-// frontmost remaining window, a default button, accelerators taken in creation order, and one
+// frontmost remaining window, a default button (pressed by the program's KeyDispatcher), and one
 // minimise for the whole program.
 #pragma once
 
 #include "Application.h"
 
-#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
-class QAbstractButton;
 class QPushButton;
 
 class Form : public QWidget {
@@ -45,9 +43,9 @@ public:
 
     // Enter without Shift, Ctrl or Alt presses it, wherever the focus is in the window.
     void setDefaultButton(QPushButton* button);
-    // Alt and the letter that presses `button`, or nothing when an earlier control takes that
-    // letter or the caption has none.
-    QKeySequence acceleratorOf(const QAbstractButton& button) const;
+    QPushButton* defaultButton() const;
+    // To the next or previous control of the tab order, as Tab and Shift+Tab move it.
+    void moveFocus(bool forward) { focusNextPrevChild(forward); }
 
     // The screen position of the outer frame that centres a window of `frameSize` on `screen`.
     static QPoint centredPosition(QSize frameSize, const QRect& screen);
@@ -73,17 +71,17 @@ protected:
     void scaleLayout();
 
     bool event(QEvent* event) override;
+    void setVisible(bool visible) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool handleKey(QWidget* target, QKeyEvent* key);
-    QAbstractButton* acceleratorTarget(QChar letter) const;
     void centre();
     void programMinimised(bool minimised);
     void minimisedOnItsOwn(bool minimised);
 
+    Frame m_frame;
+    bool m_frameGiven = false; // the window system has been told of the frame
     bool m_shown = false;
     bool m_centringPending = true;
     bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed

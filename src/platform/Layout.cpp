@@ -4,9 +4,10 @@
 #include "Layout.h"
 
 #include "Accessibility.h"
+#include "ListBox.h"
 #include "SpinEdit.h"
+#include "TextPane.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,81 +17,25 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace {
 
-// Styles that open a list as a menu over its field (Fusion does) show every entry and ignore the
-// list's number of visible entries; the scrolling drop-down keeps to it.
-class ScrollingListStyle : public QProxyStyle {
+// The whole box of a check box takes the click, not only its mark and the caption's text.
+class WholeBoxCheckBox : public QCheckBox {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// In the opened list the keys that move the highlight (arrows, pages, Home, End, a typed letter)
-// select the entry they move to at once, as they do in the closed list; the mouse only
-// highlights, and a click chooses. The list's own activated signal reports each such choice.
-class OpenListSelection : public QObject {
-public:
-    explicit OpenListSelection(QComboBox& list) : QObject(&list), m_list(list) {
-        list.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_list) {
-            // The drop-down is built when it is first needed: watched from the first press that
-            // may open it.
-            const bool press =
-                event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
-            if (press && !m_view) {
-                m_view = m_list.view();
-                m_view->installEventFilter(this);
-            }
-            return false;
-        }
-        if (watched != m_view || event->type() != QEvent::KeyPress || m_forwarding)
-            return false;
-        // The view moves its highlight first; then what it highlights is selected.
-        m_forwarding = true;
-        QCoreApplication::sendEvent(m_view, event);
-        m_forwarding = false;
-        const int row = m_view->currentIndex().row();
-        if (row >= 0 && row != m_list.currentIndex()) {
-            m_list.setCurrentIndex(row);
-            emit m_list.activated(row);
-            emit m_list.textActivated(m_list.itemText(row));
-        }
-        event->accept();
-        return true;
-    }
-
-private:
-    QComboBox& m_list;
-    QAbstractItemView* m_view = nullptr;
-    bool m_forwarding = false;
-};
-
-// Qt's closed list tells a screen reader of a new selection only by events that common readers
-// take as redundant for a list box (a name change) or cannot follow without a selection
-// interface this Qt lacks. Readers follow the selected entry when it takes the focus, as the
-// entries of an open list do; so the entry selected in the closed list is announced that way.
-void announceSelection(QComboBox& list) {
-    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int row) {
-        if (row < 0 || !list.hasFocus() || !QAccessible::isActive())
-            return;
-        QAccessibleEvent focus(list.view(), QAccessible::Focus);
-        focus.setChild(row);
-        QAccessible::updateAccessibility(&focus);
-    });
-}
+// What a row's control is made of: Qt's class, or ours where Qt's does not behave as the
+// program's controls do.
+template <class Control> struct MadeAs { using Type = Control; };
+template <> struct MadeAs<QCheckBox> { using Type = WholeBoxCheckBox; };
 
 QString captionOf(const ControlEntry& entry) {
     return QString::fromUtf8(entry.caption);
@@ -154,19 +99,11 @@ void configure(QComboBox& list, const ControlEntry& entry) {
     list.addItems(captionOf(entry).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
-    auto* style = new ScrollingListStyle;
-    style->setParent(&list);
-    list.setStyle(style);
-    new OpenListSelection(list);
-    announceSelection(list);
+    ListBox::setUp(list);
 }
 
 void configure(QPlainTextEdit& pane, const ControlEntry& entry) {
-    pane.setReadOnly(true);
-    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextPane::setUp(pane);
     // A new pane is empty already: setting no text would only rebuild its document.
     if (*entry.caption != '\0')
         pane.setPlainText(captionOf(entry));
@@ -194,7 +131,7 @@ void configure(QFrame& frame, const ControlEntry& entry) {
 } // namespace
 
 template <class Control> Control* ControlBuilder::add(const ControlEntry& entry) {
-    auto* control = new Control(parentFor(&m_window, entry));
+    auto* control = new typename MadeAs<Control>::Type(parentFor(&m_window, entry));
     configureCommon(*control, entry);
     configure(*control, entry);
     if (entry.tabOrder != ControlEntry::NoTab)

@@ -3,7 +3,10 @@
 
 #include "SpinEdit.h"
 
+#include "SpinReading.h"
+
 #include <QApplication>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,8 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -25,62 +26,6 @@ namespace {
 constexpr int ButtonWidth = 15;
 constexpr int FirstRepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
-
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-int hexDigitValue(QChar c) {
-    if (isAsciiDigit(c))
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-// An optional sign, then decimal digits only; nothing if the number does not fit in an int.
-std::optional<int> readDecimal(QStringView text) {
-    bool negative = false;
-    if (text.startsWith(u'+') || text.startsWith(u'-')) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-    constexpr std::int64_t largestMagnitude = -std::int64_t{std::numeric_limits<int>::min()};
-    std::int64_t magnitude = 0;
-    for (QChar c : text) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c.unicode() - u'0');
-        // Stopping here keeps the sum in range however long the text; the text is unreadable
-        // either way.
-        if (magnitude > largestMagnitude)
-            return std::nullopt;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-// Hexadecimal digits only, at most eight significant ones, taken as the 32 bits of an int.
-std::optional<int> readHex(QStringView text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    std::uint64_t bits = 0;
-    for (QChar c : text) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0)
-            return std::nullopt;
-        bits = bits * 16 + static_cast<unsigned>(digit);
-        if (bits > std::numeric_limits<std::uint32_t>::max())
-            return std::nullopt;
-    }
-    return static_cast<int>(static_cast<std::uint32_t>(bits));
-}
 
 bool isLeavingForAnotherControl(Qt::FocusReason reason) {
     switch (reason) {
@@ -220,19 +165,12 @@ void SpinEdit::setRange(int minValue, int maxValue) {
     m_maxValue = std::max(minValue, maxValue);
 }
 
-void SpinEdit::setValue(int value) {
-    setText(QString::number(std::clamp(value, m_minValue, m_maxValue)));
+int SpinEdit::value() const {
+    return SpinReading::readValue(text(), m_minValue);
 }
 
-// Text that no int can hold reads as the minimum, like any other unreadable text: decimal text
-// beyond the 32-bit range, and hexadecimal text of more than eight significant digits. Up to
-// eight hexadecimal digits are the 32 bits of a two's-complement number, so "$FFFFFFFF" is -1.
-int SpinEdit::readValue(QStringView text, int minValue) {
-    while (text.startsWith(u' '))
-        text = text.sliced(1);
-    const std::optional<int> value =
-        text.startsWith(u'$') ? readHex(text.sliced(1)) : readDecimal(text);
-    return value.value_or(minValue);
+void SpinEdit::setValue(int value) {
+    setText(QString::number(std::clamp(value, m_minValue, m_maxValue)));
 }
 
 QWidget* SpinEdit::upButton() const {
@@ -316,6 +254,15 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     m_downButton->setGeometry(left, upHeight, ButtonWidth, height() - upHeight);
 }
 
+// Dropped text would bypass the typing filter: the field takes text only by keys and by Paste.
+void SpinEdit::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void SpinEdit::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
 void SpinEdit::step(int delta) {
     // In 64 bits, so that a step past either end of int clamps instead of overflowing.
     const std::int64_t target = std::int64_t{value()} + delta;
@@ -341,7 +288,7 @@ bool SpinEdit::isAcceptedText(QStringView text) {
     const QString separator = QLocale().decimalPoint();
     return std::all_of(text.begin(), text.end(), [&separator](QChar c) {
         const bool isControl = c.category() == QChar::Other_Control;
-        return isAsciiDigit(c) || c == u'+' || c == u'-' || separator.contains(c) ||
+        return SpinReading::isDecimalDigit(c) || c == u'+' || c == u'-' || separator.contains(c) ||
                (isControl && c != u'\r' && c != u'\n');
     });
 }

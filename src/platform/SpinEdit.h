@@ -5,11 +5,10 @@
 // text whenever it is asked for; the range applies only when a value is set and when the focus
 // leaves the field for another control. Typing is filtered (a refused key beeps), Up and Down
 // step the value, and two small arrow buttons at the right end step it by mouse, with
-// auto-repeat while held.
+// auto-repeat while held. Nothing can be dropped into it: text comes in by keys and by Paste.
 #pragma once
 
 #include <QLineEdit>
-#include <QStringView>
 
 class SpinArrowButton;
 
@@ -25,15 +24,11 @@ public:
     int minValue() const { return m_minValue; }
     int maxValue() const { return m_maxValue; }
 
-    // The text read by readValue, not clamped.
-    int value() const { return readValue(text(), m_minValue); }
+    // The text read by SpinReading::readValue, not clamped.
+    int value() const;
     // Clamps `value` to the range and writes its decimal form, which like any text is cut to
     // maxLength().
     void setValue(int value);
-
-    // Leading spaces, then either an optional sign and decimal digits or "$" and hexadecimal
-    // digits; any other text reads as `minValue`.
-    static int readValue(QStringView text, int minValue);
 
     QWidget* upButton() const;
     QWidget* downButton() const;
@@ -48,6 +43,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One step of the Up or Down key or an arrow button: clamped, then the whole text selected.

@@ -110,11 +110,9 @@ QString nameOf(const QWidget* widget) {
 // only then may the program end.
 class MainWindowReach : public QObject {
 public:
-    // Ahead of the windows' own filters, which take the accelerator keys.
-    void watchFirst() {
-        qApp->removeEventFilter(this);
-        qApp->installEventFilter(this);
-    }
+    // Installed after the application's key dispatcher, which takes the accelerator keys, so
+    // seen ahead of it.
+    MainWindowReach() { qApp->installEventFilter(this); }
 
     bool reached = false;
 
@@ -282,7 +280,6 @@ void Monkey::startProgram() {
     m_program.reset();
     m_program = std::make_unique<ProgramFixture>();
     m_lastOpened.reset();
-    m_mainReach.watchFirst();
     QObject::connect(OKBottomDlg, &Form::showing, OKBottomDlg,
                      [this] { m_lastOpened = inputsOfMain(); });
 }

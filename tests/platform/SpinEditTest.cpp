@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +81,7 @@ private slots:
     void pasteIsUnfilteredWithinTwoCharacters();
     void upDownKeysStepWithClamp_data();
     void upDownKeysStepWithClamp();
+    void textIsNeitherDroppedInNorDraggedOut();
 
     void arrowButtonsSitStackedAtTheRightEnd();
     void arrowClickStepsOnce_data();
@@ -127,46 +131,24 @@ void SpinEditTest::setField(int minValue, int maxValue, const QString& text) {
     m_spin->setText(text);
 }
 
+// The field reads its text by the reading rule (tested on its own), unclamped, and leaves it as
+// it is.
 void SpinEditTest::readsValueFromText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
-    auto row = [](const QString& text, int expected) {
-        QTest::addRow("\"%s\"", qPrintable(text)) << text << expected;
-    };
-
-    row("12", 12);
-    row("  12", 12);
-    row("+7", 7);
-    row("-5", -5);
-    row("05", 5);
-    row("99", 99); // not clamped to 25..35
-    row("2147483647", MaxInt);
-    row("-2147483648", MinInt);
-    row("000000000000000000012", 12);
-    row("$1F", 31);
-    row("$ff", 255);
-    row(" $A", 10);
-    row("$7FFFFFFF", MaxInt);
-    row("$FFFFFFFF", -1);
-    row("$000000001", 1);
-
-    // Unreadable text reads as the minimum, 25.
-    for (const char* text :
-         {"",     " ",   "-",           "+",          "1-",          "--1",       "+-1",
-          ",",    "1,5", "1 ",          "\t1",        "$",           "$-1",       "$ 1",
-          "0x1F", "$G",  "99999999999", "2147483648", "-2147483649", "$100000000"})
-        row(QString::fromLatin1(text), 25);
-    row(QStringLiteral("١٢"), 25);   // Arabic-Indic digits are not decimal digits here
-    row(QStringLiteral("１２"), 25); // nor are full-width ones
+    QTest::newRow("in range") << "30" << 30;
+    QTest::newRow("above the range") << "99" << 99;
+    QTest::newRow("below the range") << "-5" << -5;
+    QTest::newRow("hexadecimal") << "$A" << 10;
+    QTest::newRow("empty") << "" << 25;
+    QTest::newRow("unreadable") << "1-" << 25;
 }
 
 void SpinEditTest::readsValueFromText() {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    m_spin->setMaxLength(32767);
     setField(25, 35, text);
     QCOMPARE(m_spin->value(), expected);
-    QCOMPARE(SpinEdit::readValue(text, 25), expected);
     QCOMPARE(m_spin->text(), text);
 }
 
@@ -469,6 +451,28 @@ void SpinEditTest::upDownKeysStepWithClamp() {
     QCOMPARE(m_spin->text(), expected);
     QCOMPARE(m_spin->selectedText(), expected);
     QCOMPARE(refused.count(), 0);
+}
+
+// The field takes text only by keys and by Paste; its selected text cannot be dragged away.
+void SpinEditTest::textIsNeitherDroppedInNorDraggedOut() {
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("A"));
+    const QPoint at = m_spin->rect().center() - QPoint(10, 0);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(m_spin, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(m_spin, &drop);
+    QCOMPARE(m_spin->text(), QStringLiteral("0"));
+
+    m_spin->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_spin->hasSelectedText());
+    QTest::mousePress(m_spin, Qt::LeftButton, {}, QPoint(4, m_spin->height() / 2));
+    QTest::mouseMove(m_spin, m_other->geometry().center() - m_spin->pos());
+    const bool dragged = !m_spin->findChildren<QDrag*>().isEmpty();
+    QTest::mouseRelease(m_spin, Qt::LeftButton, {}, m_other->geometry().center() - m_spin->pos());
+    QVERIFY(!dragged);
+    QCOMPARE(m_spin->text(), QStringLiteral("0"));
 }
 
 void SpinEditTest::arrowButtonsSitStackedAtTheRightEnd() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,6 +120,8 @@ private slots:
     void panesIgnoreEditingKeys_data();
     void panesIgnoreEditingKeys();
     void panesSelectAndCopy();
+    void pressOnASelectionSelectsAgainAndDragsNothing_data();
+    void pressOnASelectionSelectsAgainAndDragsNothing();
     void caretMovesScrollsAndShows();
     void keys_data();
     void keys();
@@ -323,6 +326,41 @@ void InformationBrowserTest::panesSelectAndCopy() {
     const QString word = text->textCursor().selectedText();
     QVERIFY(!word.isEmpty() && !word.contains(u' '));
     QVERIFY(text->document()->findBlockByNumber(1).text().startsWith(word));
+}
+
+void InformationBrowserTest::pressOnASelectionSelectsAgainAndDragsNothing_data() {
+    QTest::addColumn<QPoint>("releasedAt"); // in the pane's viewport
+    QTest::newRow("within the pane") << QPoint(200, 40);
+    QTest::newRow("under the list, outside the pane") << QPoint(-60, 200);
+}
+
+// A drag started from a pane would never end (its auto-scroll keeps starting new ones): a press
+// on the selected text starts a new selection there, as a desktop's read-only text box does.
+void InformationBrowserTest::pressOnASelectionSelectsAgainAndDragsNothing() {
+    QFETCH(QPoint, releasedAt);
+    openBrowser();
+    choose(QStringLiteral("Aborcja"));
+    Fixture::press(Qt::Key_Tab);
+    QPlainTextEdit* text = Informacje->Aborcja;
+    Fixture::press(Qt::Key_Home, Qt::ControlModifier);
+    Fixture::press(Qt::Key_Right, Qt::ShiftModifier);
+    Fixture::press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(text->textCursor().selectedText().size(), 2);
+
+    QWidget* viewport = text->viewport();
+    const QPoint onSelection =
+        text->cursorRect(QTextCursor(text->document())).center() + QPoint(3, 0);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onSelection);
+    QTest::mouseMove(viewport, releasedAt);
+    const bool dragged =
+        !viewport->findChildren<QDrag*>().isEmpty() || !text->findChildren<QDrag*>().isEmpty();
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, releasedAt);
+    QVERIFY(!dragged);
+    // The press placed the caret where it landed and the move selected from there.
+    QCOMPARE(text->textCursor().anchor(), text->cursorForPosition(onSelection).position());
+    QVERIFY(text->textCursor().hasSelection());
+    Fixture::press(Qt::Key_Z, Qt::AltModifier);
+    QVERIFY(!Informacje->isVisible());
 }
 
 void InformationBrowserTest::caretMovesScrollsAndShows() {

@@ -50,6 +50,10 @@ private slots:
     void keysShowTheirTopicAtOnce_data();
     void keysShowTheirTopicAtOnce();
     void hoverOnlyHighlights();
+    void keysThatMoveNothingChooseNothing_data();
+    void keysThatMoveNothingChooseNothing();
+    void windowKeysActInTheOpenList_data();
+    void windowKeysActInTheOpenList();
 };
 
 void OpenListTest::keysShowTheirTopicAtOnce_data() {
@@ -96,6 +100,53 @@ void OpenListTest::hoverOnlyHighlights() {
     QCOMPARE(shownPane(), QStringLiteral("Ciaza"));
     QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(macica).center());
     QCOMPARE(shownPane(), QStringLiteral("Macica"));
+}
+
+void OpenListTest::keysThatMoveNothingChooseNothing_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("hovered"); // the row the pointer rests on first, or -1
+    // clang-format off
+    QTest::newRow("Escape")                  << Qt::Key_Escape << -1;
+    QTest::newRow("Escape on a hovered row") << Qt::Key_Escape << 5;
+    QTest::newRow("Shift on a hovered row")  << Qt::Key_Shift  << 5;
+    // clang-format on
+}
+
+// With nothing chosen yet, the list stays without a choice and the blank pane shows.
+void OpenListTest::keysThatMoveNothingChooseNothing() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, hovered);
+    QAbstractItemView* opened = openList();
+    QVERIFY(opened);
+    if (hovered >= 0) {
+        // From the row above, as a pointer comes.
+        for (const int passed : {hovered - 1, hovered})
+            QTest::mouseMove(opened->viewport(),
+                             opened->visualRect(opened->model()->index(passed, 0)).center());
+        QTRY_COMPARE(opened->currentIndex().row(), hovered);
+    }
+    QTest::keyClick(opened, key);
+    QCOMPARE(Informacje->ComboBox1->currentIndex(), -1);
+    QCOMPARE(shownPane(), QString());
+}
+
+void OpenListTest::windowKeysActInTheOpenList_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Alt+Z presses Zamknij") << Qt::Key_Z;
+    QTest::newRow("Alt+F4 is the close request") << Qt::Key_F4;
+}
+
+// The open list holds the keyboard; the window's keys still hide the window, and the list closes
+// without choosing.
+void OpenListTest::windowKeysActInTheOpenList() {
+    QFETCH(Qt::Key, key);
+    QAbstractItemView* opened = openList();
+    QVERIFY(opened);
+    // As the desktop delivers it: to the window, which hands it to the open list.
+    QTest::keyClick(Informacje->windowHandle(), key, Qt::AltModifier);
+    QVERIFY(!Informacje->isVisible());
+    QVERIFY(!opened->isVisible());
+    QCOMPARE(Informacje->ComboBox1->currentIndex(), -1);
 }
 
 KALMENAR_TEST_MAIN(OpenListTest)

@@ -59,7 +59,7 @@ def poll(condition, what, timeout=TIMEOUT):
 class Desktop:
     def __init__(self, window_manager=False, own_servers=True):
         servers = ["Xvfb", "dbus-daemon"] if own_servers else []
-        for tool in servers + ["xdotool"] + (["openbox", "xprop"] if window_manager else []):
+        for tool in servers + ["xdotool"] + (["openbox", "xprop", "xwininfo"] if window_manager else []):
             if not shutil.which(tool):
                 raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
         self.window_manager = window_manager
@@ -197,6 +197,34 @@ class Desktop:
         state = subprocess.run(["xprop", "-id", str(window), "WM_STATE"],
                                capture_output=True, text=True).stdout
         return "Iconic" in state
+
+    def property(self, window, name, format=None):
+        """The window's property as xprop prints it, after the "=" (or "" if it is unset); in
+        xprop's `format` (such as "32c") if given."""
+        command = ["xprop", "-id", str(window)] + (["-f", name, format] if format else []) + [name]
+        line = subprocess.run(command, capture_output=True, text=True).stdout
+        return line.partition("=")[2].strip()
+
+    def stacking(self):
+        """The window manager's client windows from the bottom of the stack to its top."""
+        listed = self._root_property("_NET_CLIENT_LIST_STACKING").partition("#")[2]
+        return [int(w, 16) for w in listed.replace(",", " ").split()]
+
+    def client_list(self):
+        listed = self._root_property("_NET_CLIENT_LIST").partition("#")[2]
+        return [int(w, 16) for w in listed.replace(",", " ").split()]
+
+    def origin(self, window):
+        """The screen position of the window's client area (xdotool counts a reparenting window
+        manager's frame in twice)."""
+        info = subprocess.run(["xwininfo", "-id", str(window)],
+                              capture_output=True, text=True, check=True).stdout
+        found = dict(re.findall(r"Absolute upper-left ([XY]):\s+(-?\d+)", info))
+        return int(found["X"]), int(found["Y"])
+
+    def pointer(self, *actions):
+        """xdotool's mouse commands (mousemove x y, click, mousedown, mouseup), one after another."""
+        subprocess.run(["xdotool"] + [str(a) for a in actions], check=True)
 
     def keys(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)

@@ -28,6 +28,8 @@ private slots:
     void tabOrderRunsDownTheColumnsAndWraps();
     void arrowKeysOnButtonsAndCheckBoxMoveTheFocus();
     void checkBoxSwitchesTheQuestionsTense();
+    void wholeCheckBoxTakesTheClick_data();
+    void wholeCheckBoxTakesTheClick();
     void spaceAndEnterOnButtonsAndCheckBox();
     void altWAndBareWEndTheProgram_data();
     void altWAndBareWEndTheProgram();
@@ -92,6 +94,20 @@ void MainWindowTest::checkBoxSwitchesTheQuestionsTense() {
     QTest::mouseClick(Main->Kochali, Qt::LeftButton);
     QVERIFY(!Main->Kochali->isChecked());
     QCOMPARE(Main->Label2->text(), QStringLiteral("Za ile dni odbędzie się stosunek?"));
+}
+
+void MainWindowTest::wholeCheckBoxTakesTheClick_data() {
+    QTest::addColumn<int>("x"); // in the box of 129 pixels
+    QTest::newRow("the mark") << 6;
+    QTest::newRow("the caption") << 60;
+    QTest::newRow("right of the caption") << 120;
+    QTest::newRow("the last pixel") << 128;
+}
+
+void MainWindowTest::wholeCheckBoxTakesTheClick() {
+    QFETCH(int, x);
+    QTest::mouseClick(Main->Kochali, Qt::LeftButton, {}, QPoint(x, Main->Kochali->height() / 2));
+    QVERIFY(Main->Kochali->isChecked());
 }
 
 void MainWindowTest::spaceAndEnterOnButtonsAndCheckBox() {

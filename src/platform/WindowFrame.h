@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window system must be told of a window's frame and taskbar entry beyond Qt's window
+// flags. One implementation per window system, compiled only there.
+#pragma once
+
+#include "Form.h"
+
+class QString;
+class QWidget;
+
+namespace WindowFrame {
+
+// Gives `window`, whose native window exists and which has not been shown yet, the frame that
+// `frame` names. The main window carries the program's one taskbar entry, titled `taskbarTitle`
+// where the system has a place for such a title; every other window has no entry of its own.
+void apply(QWidget& window, Form::Frame frame, bool mainWindow, const QString& taskbarTitle);
+
+} // namespace WindowFrame
