@@ -116,15 +116,15 @@ void PlatformStartGuard::release() {
     endBareSessionStart();
 }
 
-Application::Application(int& argc, char** argv, const QString& name, const QString& title,
-                         const QString& iconPath)
-    : PlatformStartGuard(name), QApplication(argc, argv), m_title(title) {
+Application::Application(int& argc, char** argv, const ApplicationIdentity& identity)
+    : PlatformStartGuard(identity.name), QApplication(argc, argv), m_title(identity.title) {
     release();
     refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
-    setApplicationName(name);
+    setApplicationName(identity.name);
+    setDesktopFileName(identity.desktopId);
     installToolkitTranslation(*this);
-    setWindowIcon(iconFrom(iconPath));
+    setWindowIcon(iconFrom(identity.iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);

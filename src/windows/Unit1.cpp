@@ -68,7 +68,7 @@ const Row Layout[] = {
 } // namespace
 
 TMain::TMain() : Form(Frame::Single, {351, 206}) {
-    setWindowTitle(QStringLiteral("Kalmenar v." KALMENAR_VERSION));
+    setWindowTitle(ProgramIdentity::mainCaption());
     buildControls(*this, Layout);
     // A screen reader names each field by the question above it.
     Label1->setBuddy(Miesiaczka);

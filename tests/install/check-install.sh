@@ -6,11 +6,11 @@
 # metainfo as their validators see them, that the entry's Exec and Icon name installed files, and
 # that the menu icon is a 32×32 RGBA PNG.
 #
-#   check-install.sh BUILD_DIR
+#   check-install.sh BUILD_DIR DESKTOP_ID
 set -euo pipefail
 
 build_dir=$1
-app_id=org.example.Kalmenar
+app_id=$2
 
 for tool in desktop-file-validate appstreamcli od; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
