@@ -22,8 +22,6 @@ public:
 
     // A maximum below the minimum is raised to the minimum. The text is left alone.
     void setRange(int minValue, int maxValue);
-    int minValue() const { return m_minValue; }
-    int maxValue() const { return m_maxValue; }
 
     // The text read by readValue, not clamped.
     int value() const { return readValue(text(), m_minValue); }
