@@ -46,7 +46,8 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 QIcon iconFrom(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    // A missing file is said so, not left to the reader's complaints about a closed device.
+    // A file that is not there is reported as missing: the reader itself would only complain that
+    // it could not read from a closed device.
     const bool exists = QFileInfo::exists(path);
     const QImage image = exists ? reader.read() : QImage();
     if (image.isNull())
