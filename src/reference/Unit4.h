@@ -23,6 +23,8 @@ public:
     TInformacje();
     // Builds the controls from the layout and runs FormCreate, the first time only.
     void ensureBuilt();
+    // Whether ensureBuilt() has run: until then every control member is null.
+    bool isBuilt() const;
 
     QPlainTextEdit* Miesiaczka = nullptr;
     QPushButton* Button1 = nullptr;

@@ -54,8 +54,7 @@ QStringList Program::visibleTopicPanes() {
 ProgramFixture::ProgramFixture() : m_windows(startProgram()) {}
 
 bool ProgramFixture::waitStarted() {
-    if (!UserInput::waitActive(Main) ||
-        !QTest::qWaitFor([] { return Informacje->Button1 != nullptr; }))
+    if (!UserInput::waitActive(Main) || !QTest::qWaitFor([] { return Informacje->isBuilt(); }))
         return false;
     QCoreApplication::processEvents();
     return true;
