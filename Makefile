@@ -6,9 +6,9 @@
 FUZZ_SECONDS ?= 60
 DEPS_GROUPS = build
 
-.PHONY: deps build run test test-asan bench fuzz package test-package format
+.PHONY: deps build run test check test-asan bench fuzz package test-package format
 
-test test-asan: DEPS_GROUPS += test
+test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 fuzz: DEPS_GROUPS += fuzz
 package: DEPS_GROUPS += package
@@ -27,6 +27,11 @@ run: build
 test: build
 	ctest --preset dev
 
+# The edit-compile-test loop: the suites of the program's own code and the lint, without the
+# system, install and package tests and clang-tidy.
+check: build
+	ctest --preset check -j2
+
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
@@ -38,21 +43,11 @@ bench: deps
 	build-bench/bin/assessment_bench
 	bench/startup/run build-bench/bin
 
-# A bounded run of each target from its own corpus: the committed seeds, copied into build-fuzz/
-# beside what earlier runs there found (new inputs go there, never into fuzz/corpus). A finding is
-# written to build-fuzz/ and fails the target.
-FUZZ_TARGETS = assessment_fuzz:16 spin_edit_read_fuzz:64
-
+# A bounded run of each target from its committed seeds (fuzz/run).
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	for entry in $(FUZZ_TARGETS); do \
-		target=$${entry%%:*}; \
-		mkdir -p build-fuzz/corpus/$$target && \
-		cp -u fuzz/corpus/$$target/* build-fuzz/corpus/$$target/ && \
-		(cd build-fuzz && bin/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$${entry#*:} \
-			corpus/$$target) || exit 1; \
-	done
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 # The Debian package, built from debian/ by dpkg-buildpackage: build-release/kalmenar_<version>_<arch>.deb.
 package: deps

@@ -18,17 +18,21 @@ namespace {
 using kalmenar::TCycleInput;
 using kalmenar::TCyclePosition;
 
-// The steps as written: one cycle at a time.
+// The same arithmetic the plain way, one cycle at a time. Days are counted from today: the next
+// period is due on `nextPeriod`, and `mark` is the intercourse day one cycle later.
 TCyclePosition walkCycles(const TCycleInput& input) {
-    const std::int64_t c = input.CycleLength;
-    std::int64_t a = c - input.DaysSincePeriod;
-    std::int64_t t = input.IntercourseDone ? c - input.IntercourseDays : c + input.IntercourseDays;
-    while (a < t - c)
-        a += c;
-    if (input.IntercourseDone && a >= t)
-        t += c;
+    const std::int64_t cycle = input.CycleLength;
+    std::int64_t nextPeriod = cycle - input.DaysSincePeriod;
+    std::int64_t mark =
+        input.IntercourseDone ? cycle - input.IntercourseDays : cycle + input.IntercourseDays;
+    // The next period not before the intercourse.
+    while (nextPeriod < mark - cycle)
+        nextPeriod += cycle;
+    // An intercourse on or before the day the last period began belongs to the cycle before.
+    if (input.IntercourseDone && nextPeriod >= mark)
+        mark += cycle;
     TCyclePosition position;
-    position.CycleDay = std::llabs(t - a);
+    position.CycleDay = std::llabs(mark - nextPeriod);
     position.HalfCycle = input.CycleLength / 2;
     position.FertileOffset = position.CycleDay - position.HalfCycle;
     position.IsFertile = position.FertileOffset >= -1 && position.FertileOffset <= 3;

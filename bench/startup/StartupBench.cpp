@@ -9,10 +9,9 @@
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-    Application application(argc, argv, ProgramIdentity::applicationName(),
-                            ProgramIdentity::title(), ProgramIdentity::iconPath());
-    ProgramWindows windows;
+    Application application(argc, argv, ProgramIdentity::application());
+    const auto windows = startProgram();
+    // Shown, not yet painted: the first paint comes from the event loop.
     FirstPaintExit exitAfterPaint(Main, argc, argv);
-    Main->showForm();
     return application.exec();
 }

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times what a user waits for on an X server: from a program's start, or from a key press or a
-// click sent through XTest, to the X Damage event of the window that answers. Nothing is started
-// between the input and the event it waits for, so the figures are the program's own.
+// Times what a user waits for on an X server: from a program's start, or from a key press sent
+// through XTest, to the X Damage event of the window that answers. Nothing is started between the
+// input and the event it waits for, so the figures are the program's own. The program is driven
+// by its keys alone, as the system tests drive it (tests/system/run-program): the probe knows
+// nothing of where its controls lie or what its lists hold.
 //
 //   x_probe startup ROUNDS PROGRAM...   each program started once per round, in turn (the order
 //                                       reversed every other round); per start prints
@@ -12,8 +14,8 @@
 //                                       the first word the program wrote to its standard output
 //   x_probe idle PROGRAM [ARG...]       prints "idle PEAK_KIB RESIDENT_KIB" once the program has
 //                                       painted and then used no processor time for a while
-//   x_probe interact ROUNDS PROGRAM...  per round and program, a fresh start driven by keys and
-//                                       clicks; prints "interact INDEX WHAT first|later MS ROUND
+//   x_probe interact ROUNDS PROGRAM...  per round and program, a fresh start driven by keys;
+//                                       prints "interact INDEX WHAT first|later MS ROUND
 //                                       CPU_MS", the last the processor time the program's main
 //                                       thread used meanwhile, which a busy machine disturbs less
 #define _GNU_SOURCE
@@ -124,9 +126,13 @@ static int next_event(XEvent* event, double timeout_ms) {
     return 1;
 }
 
-// The first damage of a mapped top-level that `accept` takes, and when it came; None after 10 s.
-static Window wait_damage(int (*accept)(Window, Window), Window context, double* at) {
-    const double deadline = now_ms() + 10000;
+enum { PaintTimeoutMs = 10000 };
+
+// The first damage of a mapped top-level that `accept` takes, and when it came; None after
+// `timeout_ms`.
+static Window wait_damage_for(double timeout_ms, int (*accept)(Window, Window), Window context,
+                              double* at) {
+    const double deadline = now_ms() + timeout_ms;
     XEvent event;
     while (next_event(&event, deadline - now_ms())) {
         const Window damaged = handle(&event);
@@ -136,6 +142,10 @@ static Window wait_damage(int (*accept)(Window, Window), Window context, double*
         }
     }
     return None;
+}
+
+static Window wait_damage(int (*accept)(Window, Window), Window context, double* at) {
+    return wait_damage_for(PaintTimeoutMs, accept, context, at);
 }
 
 static int any_window(Window window, Window context) {
@@ -286,25 +296,6 @@ static double send_keys(const KeySym* keys, int count) {
     return sent;
 }
 
-// A click at (x, y) of `window`'s client area; the time starts with the release, which presses
-// a push button.
-static double click(Window window, int x, int y) {
-    int rootX = 0;
-    int rootY = 0;
-    Window child;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
-                          &child);
-    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XSync(display, False);
-    settle(20);
-    cpuAtInput = thread_cpu_ms(currentProgram);
-    const double sent = now_ms();
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-    return sent;
-}
-
 static void report(int index, const char* what, int first, double ms, double cpuMs) {
     printf("interact %d %s %s %.3f %d %.3f\n", index, what, first ? "first" : "later", ms,
            currentRound, cpuMs);
@@ -321,6 +312,20 @@ static Window timed(int index, const char* what, int first, double sent,
     report(index, what, first, painted - sent, thread_cpu_ms(currentProgram) - cpuAtInput);
     settle(60);
     return window;
+}
+
+// A key that changes nothing paints nothing: after this long without a paint, none is coming.
+enum { NoPaintMs = 1000 };
+
+// One timed step whose input may change nothing: false, and nothing reported, if `window` did not
+// paint.
+static int timed_if_painted(int index, const char* what, int first, double sent, Window window) {
+    double painted = 0;
+    if (wait_damage_for(NoPaintMs, same_window, window, &painted) == None)
+        return 0;
+    report(index, what, first, painted - sent, thread_cpu_ms(currentProgram) - cpuAtInput);
+    settle(60);
+    return 1;
 }
 
 enum { LaterShows = 3 };
@@ -342,6 +347,7 @@ static void interact(int index, char* program) {
     const KeySym altZ[] = {XK_Alt_L, XK_z};
     const KeySym enter[] = {XK_Return};
     const KeySym tab[] = {XK_Tab};
+    const KeySym space[] = {XK_space};
     const KeySym down[] = {XK_Down};
     const KeySym up[] = {XK_Up};
 
@@ -356,22 +362,26 @@ static void interact(int index, char* program) {
     press_keys(altZ, 2);
     wait_focus(main);
 
-    // The browser covers "Wynik" while it is open.
-    const int wynikX = 248 + 97 / 2;
-    const int wynikY = 144 + 25 / 2;
-    const Window result = timed(index, "Wynik", 1, click(main, wynikX, wynikY), new_window, main);
+    // "Wynik" has no key of its own ("Wyjście" takes its letter): six Tabs from the first field
+    // reach it, and Space presses it. Back from the result dialog the focus is on it again.
+    for (int i = 0; i < 6; ++i)
+        press_keys(tab, 1);
+    settle(60);
+    const Window result = timed(index, "Wynik", 1, send_keys(space, 1), new_window, main);
     for (int i = 0; i < LaterShows; ++i) {
         wait_focus(result);
         press_keys(enter, 1);
         wait_focus(main);
-        timed(index, "Wynik", 0, click(main, wynikX, wynikY), same_window, result);
+        timed(index, "Wynik", 0, send_keys(space, 1), same_window, result);
     }
     wait_focus(result);
     press_keys(enter, 1);
     wait_focus(main);
 
-    // From "Zamknij" into the list, then down the list and up again: each pane's first showing,
-    // then showings of panes already seen.
+    // From "Zamknij" into the list, then to its end and back to its top: on the way down each
+    // pane is shown for the first time (but for an entry whose pane an earlier entry shares),
+    // on the way up each has been shown before. The list's last entry is where a Down changes
+    // nothing and so paints nothing: the probe learns the list's length by that.
     press_keys(altI, 2);
     wait_focus(browser);
     settle(60);
@@ -380,15 +390,12 @@ static void interact(int index, char* program) {
     if (wait_damage(same_window, browser, &focused) == None)
         fail("Tab");
     settle(60);
-    int seen[16] = {0};
-    // The pane of each entry, in list order, as numbers: synonyms share one.
-    static const int paneOf[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 0, 11, 12, 13};
-    for (int entry = 0; entry < 16; ++entry) {
-        const int first = !seen[paneOf[entry]];
-        seen[paneOf[entry]] = 1;
-        timed(index, "topic", first, send_keys(down, 1), same_window, browser);
-    }
-    for (int entry = 14; entry >= 0; --entry)
+    int entries = 0;
+    while (timed_if_painted(index, "topic", 1, send_keys(down, 1), browser))
+        ++entries;
+    if (entries < 2)
+        fail("the list showed fewer than two entries");
+    for (int entry = entries - 1; entry > 0; --entry)
         timed(index, "topic", 0, send_keys(up, 1), same_window, browser);
     stop(pid, output);
 }

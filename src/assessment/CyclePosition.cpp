@@ -13,13 +13,16 @@ TCyclePosition ComputeCyclePosition(const TCycleInput& input) {
         throw std::invalid_argument("CycleLength must be at least 1, got " +
                                     std::to_string(input.CycleLength));
     }
-    // Every intermediate fits comfortably in 64 bits: |a|, |t| <= 2^32.
+    // Every intermediate fits comfortably in 64 bits: |nextPeriod|, |mark| <= 2^32.
     const std::int64_t c = input.CycleLength;
     const std::int64_t m = input.DaysSincePeriod;
     const std::int64_t s = input.IntercourseDays;
 
-    std::int64_t nextPeriod = c - m;                           // a
-    std::int64_t mark = input.IntercourseDone ? c - s : c + s; // t; mark - c is the intercourse day
+    // Days are counted from today. The next period is due on day c - m; the intercourse is on day
+    // -s if it has happened and on day s if it is planned. `mark` is the intercourse day one cycle
+    // later: mark - nextPeriod is then the intercourse's day in the cycle that period ends.
+    std::int64_t nextPeriod = c - m;
+    std::int64_t mark = input.IntercourseDone ? c - s : c + s;
 
     // Move the predicted period forward by whole cycles until it is not before the intercourse.
     const std::int64_t behind = (mark - c) - nextPeriod;

@@ -47,7 +47,8 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 QIcon iconFrom(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    // A missing file is said so, not left to the reader's complaints about a closed device.
+    // A file that is not there is reported as missing: the reader itself would only complain that
+    // it could not read from a closed device.
     const bool exists = QFileInfo::exists(path);
     const QImage image = exists ? reader.read() : QImage();
     if (image.isNull())
@@ -129,16 +130,16 @@ void PlatformStartGuard::release() {
     endBareSessionStart();
 }
 
-Application::Application(int argc, char** argv, const QString& name, const QString& title,
-                         const QString& iconPath)
-    : PlatformStartGuard(name), QApplication(toolkitArgumentsFor(argc, argv), toolkitArguments),
-      m_title(title) {
+Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
+    : PlatformStartGuard(identity.name),
+      QApplication(toolkitArgumentsFor(argc, argv), toolkitArguments), m_title(identity.title) {
     release();
     refuseDisplayWithoutColours();
     // No display name: the platform would append it to every window's caption.
-    setApplicationName(name);
+    setApplicationName(identity.name);
+    setDesktopFileName(identity.desktopId);
     installToolkitTranslation(*this);
-    setWindowIcon(iconFrom(iconPath));
+    setWindowIcon(iconFrom(identity.iconPath));
     QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);

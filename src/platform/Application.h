@@ -20,6 +20,21 @@ protected:
     void release();
 };
 
+// What a program tells the platform about itself. The platform layer knows no program of its own:
+// its caller hands it these.
+struct ApplicationIdentity {
+    // What the desktop knows the program by; it also starts the lines the program writes to stderr.
+    QString name;
+    // The caption of the message box for an error.
+    QString title;
+    // The desktop entry's id, by which shells match the windows to the menu entry (on Wayland as
+    // the app id, on X11 as a window property).
+    QString desktopId;
+    // An image, normally a Qt resource, whose name ends in its format (".xpm"). An icon that
+    // cannot be read is a warning.
+    QString iconPath;
+};
+
 // No Q_OBJECT: the start guard has to be the first base, and this class adds no signals.
 class Application : private PlatformStartGuard, public QApplication {
 public:
@@ -31,11 +46,8 @@ public:
     static constexpr const char* DesktopFontPackage = "fonts-liberation";
     static constexpr int DesktopFontPixels = 11;
 
-    // `name` is what the desktop knows the program by; `iconPath` names an image, normally a Qt
-    // resource, whose name ends in its format (".xpm"). An icon that cannot be read is a warning.
     // Of the command line only the program's name goes to Qt, whose options do not act.
-    Application(int argc, char** argv, const QString& name, const QString& title,
-                const QString& iconPath);
+    Application(int argc, char** argv, const ApplicationIdentity& identity);
 
     static Application* instance();
 

@@ -11,7 +11,9 @@ class QString;
 // runtime directory it makes none.
 void prepareBareSessionStart();
 
-// Once the QApplication stands: the environment as it was, but for the bus address.
+// Once the QApplication exists: puts the environment back as it was before, except the desktop bus
+// address, which stays: the toolkit also looks for a bus after start-up, and must not launch one
+// then either.
 void endBareSessionStart();
 
 // Whether a message the toolkit gives while it starts only reports the missing runtime directory.

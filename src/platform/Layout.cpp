@@ -37,91 +37,101 @@ protected:
 template <class Control> struct MadeAs { using Type = Control; };
 template <> struct MadeAs<QCheckBox> { using Type = WholeBoxCheckBox; };
 
-QString captionOf(const ControlEntry& entry) {
-    return QString::fromUtf8(entry.caption);
+QString captionOf(const char* caption) {
+    return QString::fromUtf8(caption);
 }
 
-QWidget* parentFor(QWidget* window, const ControlEntry& entry) {
-    if (*entry.parent == '\0')
-        return window;
-    auto* container = window->findChild<QWidget*>(QString::fromLatin1(entry.parent));
-    Q_ASSERT_X(container, "parentFor", "a container row must come before its contents");
-    return container;
+template <class Entry> QWidget* parentFor(QWidget* window, const Entry& entry) {
+    if constexpr (requires { entry.parent; }) {
+        if (*entry.parent != '\0') {
+            auto* container = window->findChild<QWidget*>(QString::fromLatin1(entry.parent));
+            Q_ASSERT_X(container, "parentFor", "a container row must come before its contents");
+            return container;
+        }
+    }
+    return window;
 }
 
-void configureCommon(QWidget& control, const ControlEntry& entry) {
+template <class Entry> int tabOrderOf(const Entry& entry) {
+    if constexpr (requires { entry.tabOrder; })
+        return entry.tabOrder;
+    else
+        return NoTab;
+}
+
+template <class Entry> void configureCommon(QWidget& control, const Entry& entry) {
     control.setObjectName(QString::fromLatin1(entry.name));
     control.setGeometry(entry.geometry);
     QFont font = control.font();
-    font.setPixelSize(entry.fontPixels);
-    font.setBold(entry.bold);
+    if constexpr (requires { entry.fontPixels; })
+        font.setPixelSize(entry.fontPixels);
+    else
+        font.setPixelSize(Application::DesktopFontPixels);
+    if constexpr (requires { entry.bold; })
+        font.setBold(entry.bold);
+    else
+        font.setBold(false);
     // A control that inherits the font it needs goes on inheriting it (and is scaled with its
     // window): a font of its own would make a list box build its whole drop-down list now.
     if (font != control.font())
         control.setFont(font);
-    control.setForegroundRole(entry.textColour);
-    if (entry.tabOrder == ControlEntry::NoTab)
+    control.setForegroundRole(QPalette::WindowText);
+    if (tabOrderOf(entry) == NoTab)
         control.setFocusPolicy(Qt::NoFocus);
 }
 
-void configure(QLabel& label, const ControlEntry& entry) {
+void configure(QLabel& label, const LabelEntry& entry) {
     label.setAlignment(entry.alignment);
     label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
-    if (entry.look == ControlEntry::Look::Picture) {
+    if (entry.picture) {
         // The icon at its own size, never scaled, in the top-left corner.
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
         return;
     }
-    label.setText(captionOf(entry));
+    label.setText(captionOf(entry.caption));
 }
 
-void configure(SpinEdit& field, const ControlEntry& entry) {
-    field.setMaxLength(entry.range.maxLength);
-    field.setRange(entry.range.minValue, entry.range.maxValue);
-    field.setValue(entry.range.value);
+void configure(SpinEdit& field, const SpinEntry& entry) {
+    field.setMaxLength(entry.maxLength);
+    field.setRange(entry.minValue, entry.maxValue);
+    field.setValue(entry.value);
 }
 
-void configure(QCheckBox& box, const ControlEntry& entry) {
-    box.setText(captionOf(entry));
+void configure(QCheckBox& box, const CheckBoxEntry& entry) {
+    box.setText(captionOf(entry.caption));
 }
 
-void configure(QPushButton& button, const ControlEntry& entry) {
-    button.setText(captionOf(entry));
+void configure(QPushButton& button, const ButtonEntry& entry) {
+    button.setText(captionOf(entry.caption));
     // The window dispatches accelerators itself, in creation order; Qt's own mnemonic shortcuts
     // would make two captions with the same letter only move the focus.
     button.setShortcut(QKeySequence());
     button.setAutoDefault(false);
 }
 
-void configure(QComboBox& list, const ControlEntry& entry) {
-    list.addItems(captionOf(entry).split(u'\n'));
+void configure(QComboBox& list, const ListEntry& entry) {
+    list.addItems(captionOf(entry.caption).split(u'\n'));
     list.setCurrentIndex(-1);
     list.setMaxVisibleItems(8);
     ListBox::setUp(list);
 }
 
-void configure(QPlainTextEdit& pane, const ControlEntry& entry) {
+// A new pane is empty: its window fills it.
+void configure(QPlainTextEdit& pane, const PaneEntry&) {
     TextPane::setUp(pane);
-    // A new pane is empty already: setting no text would only rebuild its document.
-    if (*entry.caption != '\0')
-        pane.setPlainText(captionOf(entry));
 }
 
-void configure(QFrame& frame, const ControlEntry& entry) {
+void configure(QFrame& frame, const FrameEntry& entry) {
     switch (entry.look) {
-    case ControlEntry::Look::Bevel: // a lowered 1-pixel outline, holding nothing
+    case FrameEntry::Look::Bevel:
         frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Accessibility::setDecoration(frame);
         break;
-    case ControlEntry::Look::Panel: // a lowered outer and a raised inner bevel around controls
+    case FrameEntry::Look::Panel:
         frame.setFrameStyle(QFrame::Box | QFrame::Sunken);
         Accessibility::setRole(frame, QAccessible::Pane);
-        break;
-    case ControlEntry::Look::Plain:
-    case ControlEntry::Look::Picture:
-        frame.setFrameStyle(QFrame::NoFrame);
         break;
     }
     frame.setLineWidth(1);
@@ -130,22 +140,22 @@ void configure(QFrame& frame, const ControlEntry& entry) {
 
 } // namespace
 
-template <class Control> Control* ControlBuilder::add(const ControlEntry& entry) {
+template <class Control> Control* ControlBuilder::add(const EntryFor<Control>& entry) {
     auto* control = new typename MadeAs<Control>::Type(parentFor(&m_window, entry));
     configureCommon(*control, entry);
     configure(*control, entry);
-    if (entry.tabOrder != ControlEntry::NoTab)
-        m_tabbed.emplace_back(entry.tabOrder, control);
+    if (tabOrderOf(entry) != NoTab)
+        m_tabbed.emplace_back(tabOrderOf(entry), control);
     return control;
 }
 
-template QLabel* ControlBuilder::add<QLabel>(const ControlEntry&);
-template SpinEdit* ControlBuilder::add<SpinEdit>(const ControlEntry&);
-template QCheckBox* ControlBuilder::add<QCheckBox>(const ControlEntry&);
-template QPushButton* ControlBuilder::add<QPushButton>(const ControlEntry&);
-template QComboBox* ControlBuilder::add<QComboBox>(const ControlEntry&);
-template QPlainTextEdit* ControlBuilder::add<QPlainTextEdit>(const ControlEntry&);
-template QFrame* ControlBuilder::add<QFrame>(const ControlEntry&);
+template QLabel* ControlBuilder::add<QLabel>(const LabelEntry&);
+template SpinEdit* ControlBuilder::add<SpinEdit>(const SpinEntry&);
+template QCheckBox* ControlBuilder::add<QCheckBox>(const CheckBoxEntry&);
+template QPushButton* ControlBuilder::add<QPushButton>(const ButtonEntry&);
+template QComboBox* ControlBuilder::add<QComboBox>(const ListEntry&);
+template QPlainTextEdit* ControlBuilder::add<QPlainTextEdit>(const PaneEntry&);
+template QFrame* ControlBuilder::add<QFrame>(const FrameEntry&);
 
 void ControlBuilder::chainTabOrder() {
     auto& controls = m_tabbed; // by their place in the order

@@ -7,7 +7,6 @@
 
 #include "Application.h"
 
-#include <QPalette>
 #include <QRect>
 
 #include <type_traits>
@@ -15,47 +14,118 @@
 #include <variant>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
+class SpinEdit;
 
-struct ControlEntry {
-    static constexpr int NoTab = -1;
-    // The large type of the windows' spin fields and titles; the rest is the desktop font's.
-    static constexpr int LargeFontPixels = 16;
-    struct Range {
-        int minValue = 0;
-        int maxValue = 0;
-        int value = 0;
-        int maxLength = 2; // the characters the field takes
-    };
-    enum class Look { Plain, Bevel, Panel, Picture }; // for frames and labels
+// The large type of the windows' spin fields and titles; the rest is the desktop font's.
+constexpr int LargeFontPixels = 16;
+// The place in the tab order of a control that takes no focus.
+constexpr int NoTab = -1;
 
+// One entry type per kind of control, holding only what that kind has: a row that sets anything
+// else does not compile. Every entry has a name (the control's objectName) and a geometry in its
+// parent's coordinates; a control with a parent names an earlier container row, else it lies on
+// the window. Captions are UTF-8.
+struct LabelEntry {
     const char* name = "";
     QRect geometry;
-    const char* caption = ""; // UTF-8
+    const char* caption = "";
     int fontPixels = Application::DesktopFontPixels;
     bool bold = false;
-    QPalette::ColorRole textColour = QPalette::WindowText;
-    int tabOrder = NoTab; // controls without one take no focus
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
-    Range range = {};        // spin fields
-    Look look = Look::Plain; // frames; a Picture label shows the application icon
-    const char* parent = ""; // the name of an earlier container row, or the window
+    bool picture = false; // shows the application icon instead of the caption
+    const char* parent = "";
 };
 
+struct SpinEntry {
+    const char* name = "";
+    QRect geometry;
+    int fontPixels = Application::DesktopFontPixels;
+    int tabOrder = NoTab;
+    int minValue = 0;
+    int maxValue = 0;
+    int value = 0;
+    int maxLength = 2; // the characters the field takes
+};
+
+struct CheckBoxEntry {
+    const char* name = "";
+    QRect geometry;
+    const char* caption = "";
+    int tabOrder = NoTab;
+};
+
+struct ButtonEntry {
+    const char* name = "";
+    QRect geometry;
+    const char* caption = ""; // "&" marks the accelerator's letter
+    int tabOrder = NoTab;
+};
+
+struct ListEntry {
+    const char* name = "";
+    QRect geometry;
+    const char* caption = ""; // the entries, one a line
+    int tabOrder = NoTab;
+};
+
+struct PaneEntry {
+    const char* name = "";
+    QRect geometry;
+    int tabOrder = NoTab;
+};
+
+struct FrameEntry {
+    enum class Look {
+        Bevel, // a lowered 1-pixel outline, holding nothing
+        Panel  // a lowered outer and a raised inner bevel around controls
+    };
+    const char* name = "";
+    QRect geometry;
+    Look look = Look::Bevel;
+};
+
+// The entry type of each kind of control.
+template <class Control> struct EntryKind;
+template <> struct EntryKind<QLabel> { using Type = LabelEntry; };
+template <> struct EntryKind<SpinEdit> { using Type = SpinEntry; };
+template <> struct EntryKind<QCheckBox> { using Type = CheckBoxEntry; };
+template <> struct EntryKind<QPushButton> { using Type = ButtonEntry; };
+template <> struct EntryKind<QComboBox> { using Type = ListEntry; };
+template <> struct EntryKind<QPlainTextEdit> { using Type = PaneEntry; };
+template <> struct EntryKind<QFrame> { using Type = FrameEntry; };
+template <class Control> using EntryFor = typename EntryKind<Control>::Type;
+
+// One control of a window: the window's member that holds it, and its entry.
+template <class Window, class Control> struct BoundControl {
+    Control* Window::*member;
+    EntryFor<Control> entry;
+};
+
+// A row of a window's table, for the kinds of control that window has: written as
+// {&Window::member, {.name = ..., ...}}, the entry being that member's kind's.
 template <class Window, class... Controls> struct ControlRow {
-    std::variant<Controls * Window::*...> member;
-    ControlEntry entry;
+    template <class Control>
+    ControlRow(Control* Window::*member, const EntryFor<Control>& entry)
+        : control(BoundControl<Window, Control>{member, entry}) {}
+
+    std::variant<BoundControl<Window, Controls>...> control;
 };
 
 // Creates one window's controls, one row at a time, and then chains their tab order. `add` is
-// there for the kinds of control a row can hold: QLabel, SpinEdit, QCheckBox, QPushButton,
-// QComboBox, QPlainTextEdit and QFrame.
+// there for the kinds of control that have an entry type above.
 class ControlBuilder {
 public:
     explicit ControlBuilder(QWidget& window) : m_window(window) {}
 
-    template <class Control> Control* add(const ControlEntry& entry);
+    template <class Control> Control* add(const EntryFor<Control>& entry);
     void chainTabOrder();
 
 private:
@@ -68,12 +138,12 @@ template <class Window, class Rows> void buildControls(Window& window, const Row
     ControlBuilder builder(window);
     for (const auto& row : rows) {
         std::visit(
-            [&](auto member) {
+            [&](const auto& bound) {
                 using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-                window.*member = builder.template add<Control>(row.entry);
+                    std::remove_pointer_t<std::remove_reference_t<decltype(window.*bound.member)>>;
+                window.*bound.member = builder.template add<Control>(bound.entry);
             },
-            row.member);
+            row.control);
     }
     builder.chainTabOrder();
 }

@@ -21,8 +21,6 @@ public:
 
     // A maximum below the minimum is raised to the minimum. The text is left alone.
     void setRange(int minValue, int maxValue);
-    int minValue() const { return m_minValue; }
-    int maxValue() const { return m_maxValue; }
 
     // The text read by SpinReading::readValue, not clamped.
     int value() const;

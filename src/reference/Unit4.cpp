@@ -26,31 +26,6 @@ Row paneRow(Pane pane, const char* name, int tabOrder) {
     return {pane, {.name = name, .geometry = PaneArea, .tabOrder = tabOrder}};
 }
 
-const char* topicEntries(); // the list's entries, from Topics below
-
-// In creation order, which is the stacking order: the blank pane at the bottom, the list on top.
-const Row Layout[] = {
-    paneRow(&TInformacje::Pusty, "Pusty", 16),
-    paneRow(&TInformacje::Graafa, "Graafa", 3),
-    paneRow(&TInformacje::Miesiaczka, "Miesiaczka", 0),
-    paneRow(&TInformacje::Jajowod, "Jajowod", 4),
-    paneRow(&TInformacje::Zaplodnienie, "Zaplodnienie", 5),
-    paneRow(&TInformacje::Jajnik, "Jajnik", 6),
-    paneRow(&TInformacje::Przekwitanie, "Przekwitanie", 7),
-    paneRow(&TInformacje::Ciaza, "Ciaza", 8),
-    paneRow(&TInformacje::Obiawy, "Obiawy", 9),
-    paneRow(&TInformacje::Zapobieganie, "Zapobieganie", 10),
-    paneRow(&TInformacje::Aborcja, "Aborcja", 11),
-    paneRow(&TInformacje::Macica, "Macica", 12),
-    paneRow(&TInformacje::Plod, "Plod", 13),
-    paneRow(&TInformacje::Porod, "Porod", 14),
-    paneRow(&TInformacje::Zarodek, "Zarodek", 15),
-    {&TInformacje::Button1,
-     {.name = "Button1", .geometry = {392, 360, 97, 25}, .caption = "&Zamknij", .tabOrder = 1}},
-    {&TInformacje::ComboBox1,
-     {.name = "ComboBox1", .geometry = {7, 7, 114, 21}, .caption = topicEntries(), .tabOrder = 2}},
-};
-
 // Which pane each entry of the list shows. Every topic pane has at least one entry.
 struct Topic {
     const char* entry; // UTF-8, compared exactly
@@ -87,15 +62,38 @@ const char* topicEntries() {
     return entries.c_str();
 }
 
+// In creation order, which is the stacking order: the blank pane at the bottom, the list on top.
+const Row Layout[] = {
+    paneRow(&TInformacje::Pusty, "Pusty", 16),
+    paneRow(&TInformacje::Graafa, "Graafa", 3),
+    paneRow(&TInformacje::Miesiaczka, "Miesiaczka", 0),
+    paneRow(&TInformacje::Jajowod, "Jajowod", 4),
+    paneRow(&TInformacje::Zaplodnienie, "Zaplodnienie", 5),
+    paneRow(&TInformacje::Jajnik, "Jajnik", 6),
+    paneRow(&TInformacje::Przekwitanie, "Przekwitanie", 7),
+    paneRow(&TInformacje::Ciaza, "Ciaza", 8),
+    paneRow(&TInformacje::Obiawy, "Obiawy", 9),
+    paneRow(&TInformacje::Zapobieganie, "Zapobieganie", 10),
+    paneRow(&TInformacje::Aborcja, "Aborcja", 11),
+    paneRow(&TInformacje::Macica, "Macica", 12),
+    paneRow(&TInformacje::Plod, "Plod", 13),
+    paneRow(&TInformacje::Porod, "Porod", 14),
+    paneRow(&TInformacje::Zarodek, "Zarodek", 15),
+    {&TInformacje::Button1,
+     {.name = "Button1", .geometry = {392, 360, 97, 25}, .caption = "&Zamknij", .tabOrder = 1}},
+    {&TInformacje::ComboBox1,
+     {.name = "ComboBox1", .geometry = {7, 7, 114, 21}, .caption = topicEntries(), .tabOrder = 2}},
+};
+
 // A topic pane holds the text named after it; the blank pane has none.
 void loadTopicTexts(TInformacje& window) {
     for (const Row& row : Layout) {
-        const Pane* pane = std::get_if<Pane>(&row.member);
-        if (!pane || *pane == &TInformacje::Pusty)
+        const auto* pane = std::get_if<BoundControl<TInformacje, QPlainTextEdit>>(&row.control);
+        if (!pane || pane->member == &TInformacje::Pusty)
             continue;
-        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(row.entry.name)));
+        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(pane->entry.name)));
         if (text.open(QIODevice::ReadOnly))
-            (window.**pane)->setPlainText(QString::fromUtf8(text.readAll()));
+            (window.*pane->member)->setPlainText(QString::fromUtf8(text.readAll()));
     }
 }
 
@@ -112,8 +110,13 @@ TInformacje::TInformacje() : Form(Frame::DialogWithClose, {495, 390}) {
     connect(this, &Form::showing, this, &TInformacje::ensureBuilt);
 }
 
+bool TInformacje::isBuilt() const {
+    // The controls are made together: any one of them stands for all.
+    return Button1 != nullptr;
+}
+
 void TInformacje::ensureBuilt() {
-    if (Button1)
+    if (isBuilt())
         return;
     buildControls(*this, Layout);
     loadTopicTexts(*this);

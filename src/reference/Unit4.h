@@ -6,6 +6,8 @@
 // the whole run. Its controls are made once, by ensureBuilt(): the program calls it when it is
 // idle after start-up, and the window's first show calls it at the latest, so that start-up pays
 // only for the main window.
+// Names are the program's fixed ones (Unit4, TInformacje, Pusty...), kept as they are; windows
+// reach each other through their global instances (Informacje here), by the program's convention.
 #pragma once
 
 #include "Form.h"
@@ -21,6 +23,8 @@ public:
     TInformacje();
     // Builds the controls from the layout and runs FormCreate, the first time only.
     void ensureBuilt();
+    // Whether ensureBuilt() has run: until then every control member is null.
+    bool isBuilt() const;
 
     QPlainTextEdit* Miesiaczka = nullptr;
     QPushButton* Button1 = nullptr;

@@ -3,14 +3,13 @@
 
 #include "ProgramIdentity.h"
 
-QString ProgramIdentity::applicationName() {
-    return QStringLiteral("kalmenar");
+ApplicationIdentity ProgramIdentity::application() {
+    return {.name = QStringLiteral("kalmenar"),
+            .title = QStringLiteral(KALMENAR_TITLE),
+            .desktopId = QStringLiteral(KALMENAR_DESKTOP_ID),
+            .iconPath = QStringLiteral(":/MAINICON.xpm")};
 }
 
-QString ProgramIdentity::title() {
-    return QStringLiteral("Kalmenar " KALMENAR_VERSION);
-}
-
-QString ProgramIdentity::iconPath() {
-    return QStringLiteral(":/MAINICON.xpm");
+QString ProgramIdentity::mainCaption() {
+    return QStringLiteral(KALMENAR_MAIN_CAPTION);
 }

@@ -61,3 +61,9 @@ ProgramWindows::~ProgramWindows() {
     Main = nullptr;
     m_main.reset();
 }
+
+std::unique_ptr<ProgramWindows> startProgram() {
+    auto windows = std::make_unique<ProgramWindows>();
+    Main->showForm();
+    return windows;
+}

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's four windows, created once in their fixed order and destroyed together at exit.
-// Start-up and the window tests build them the same way. The information browser's controls follow
-// when the program is idle after the main window's first paint (or at its first show, if sooner).
+// The information browser's controls follow when the program is idle after the main window's
+// first paint (or at its first show, if sooner).
 #pragma once
 
 #include <memory>
@@ -26,3 +26,7 @@ private:
     std::unique_ptr<TOKBottomDlg> m_resultDialog;
     std::unique_ptr<TInformacje> m_information;
 };
+
+// The program's start, once its application object exists: its windows, and the main one shown.
+// main(), the start-up bench and the suites' fixture all start the program by it.
+std::unique_ptr<ProgramWindows> startProgram();

@@ -35,9 +35,11 @@ const Row Layout[] = {
     {&TMain::Miesiaczka,
      {.name = "Miesiaczka",
       .geometry = {8, 24, 49, 30},
-      .fontPixels = ControlEntry::LargeFontPixels,
+      .fontPixels = LargeFontPixels,
       .tabOrder = 0,
-      .range = {.minValue = 0, .maxValue = 30, .value = 0}}},
+      .minValue = 0,
+      .maxValue = 30,
+      .value = 0}},
     {&TMain::Kochali,
      {.name = "Kochali",
       .geometry = {8, 64, 129, 17},
@@ -46,15 +48,19 @@ const Row Layout[] = {
     {&TMain::Stosunek,
      {.name = "Stosunek",
       .geometry = {8, 112, 49, 30},
-      .fontPixels = ControlEntry::LargeFontPixels,
+      .fontPixels = LargeFontPixels,
       .tabOrder = 2,
-      .range = {.minValue = 0, .maxValue = 15, .value = 0}}},
+      .minValue = 0,
+      .maxValue = 15,
+      .value = 0}},
     {&TMain::Cykl,
      {.name = "Cykl",
       .geometry = {8, 168, 49, 30},
-      .fontPixels = ControlEntry::LargeFontPixels,
+      .fontPixels = LargeFontPixels,
       .tabOrder = 3,
-      .range = {.minValue = 25, .maxValue = 35, .value = 30}}},
+      .minValue = 25,
+      .maxValue = 35,
+      .value = 30}},
     {&TMain::Button1,
      {.name = "Button1", .geometry = {248, 176, 97, 25}, .caption = "&Wyjście", .tabOrder = 7}},
     {&TMain::Button2,
@@ -68,7 +74,7 @@ const Row Layout[] = {
 } // namespace
 
 TMain::TMain() : Form(Frame::Single, {351, 206}) {
-    setWindowTitle(QStringLiteral("Kalmenar v." KALMENAR_VERSION));
+    setWindowTitle(ProgramIdentity::mainCaption());
     buildControls(*this, Layout);
     // A screen reader names each field by the question above it.
     Label1->setBuddy(Miesiaczka);

@@ -3,6 +3,8 @@
 
 // The main window: the four inputs of an assessment and the buttons that open the other three
 // windows or end the program. The result dialog reads its inputs when it opens.
+// Names are the program's fixed ones (Unit1, TMain, Label1, Button2Click...), kept as they are;
+// windows reach each other through their global instances (Main here), by the program's convention.
 #pragma once
 
 #include "Form.h"

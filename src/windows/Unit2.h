@@ -3,6 +3,8 @@
 
 // The about box: the program's name, version, icon and disclaimers. Opened by the main window's
 // "O programie"; nothing in it ever changes.
+// Names are the program's fixed ones (Unit2, TAboutBox, OKButton...), kept as they are; windows
+// reach each other through their global instances (AboutBox here), by the program's convention.
 #pragma once
 
 #include "Form.h"

@@ -25,7 +25,7 @@ constexpr Qt::Alignment Caption = Qt::AlignRight | Qt::AlignTop;
 // Row by row as laid out: the bevel first, so that it lies under the labels.
 const Row Layout[] = {
     {&TOKBottomDlg::Bevel1,
-     {.name = "Bevel1", .geometry = {8, 8, 385, 217}, .look = ControlEntry::Look::Bevel}},
+     {.name = "Bevel1", .geometry = {8, 8, 385, 217}, .look = FrameEntry::Look::Bevel}},
     {&TOKBottomDlg::Label1,
      {.name = "Label1",
       .geometry = {24, 16, 176, 13},

@@ -3,6 +3,8 @@
 
 // The result dialog: shows the assessment for the inputs the main window holds at the moment it
 // opens, and keeps showing it until it is closed. Opened by the main window's "Wynik".
+// Names are the program's fixed ones (Unit3, TOKBottomDlg, Label7...), kept as they are; windows
+// reach each other through their global instances (OKBottomDlg here), by the program's convention.
 #pragma once
 
 #include "Form.h"

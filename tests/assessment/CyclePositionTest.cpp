@@ -62,10 +62,10 @@ void CyclePositionTest::computesCycleDayAndOffset_data() {
     row("25/30/0 past", 25, 30, 0, true, 5, -7, false);
     row("35/17/0 future", 35, 17, 0, false, 17, 0, true);
 
-    // Step 4: an intercourse on the day the last period began belongs to the cycle before.
+    // An intercourse on the day the last period began belongs to the cycle before.
     row("past, S = M", 28, 9, 9, true, 28, 14, false);
     row("past, S = M - 1", 28, 9, 8, true, 1, -13, false);
-    // Step 3: the day the next period is due still closes the current cycle.
+    // The day the next period is due still closes the current cycle.
     row("future, M + S = C", 28, 13, 15, false, 28, 14, false);
     row("future, M + S = C + 1", 28, 14, 15, false, 1, -13, false);
     row("future, many cycles ahead", 28, 0, 29 + 28 * 3, false, 1, -13, false);

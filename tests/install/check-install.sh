@@ -6,25 +6,19 @@
 # metainfo as their validators see them, that the entry's Exec and Icon name installed files, and
 # that the menu icon is a 32×32 RGBA PNG.
 #
-#   check-install.sh BUILD_DIR
+#   check-install.sh BUILD_DIR DESKTOP_ID
 set -euo pipefail
 
 build_dir=$1
-app_id=org.example.Kalmenar
+app_id=$2
 
-for tool in desktop-file-validate appstreamcli od; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
-done
+# shellcheck source=tests/support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
+require_tools desktop-file-validate appstreamcli od
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # Everything the package ships, and nothing else: a stray install rule shows up here.
 expected=$(sort <<LIST
@@ -74,8 +68,4 @@ if [ -f "$png" ]; then
         fail "menu icon is not a 32x32 8-bit RGBA PNG (header $header)"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures install check(s) failed" >&2
-    exit 1
-fi
-echo "install checks passed"
+finish_checks install

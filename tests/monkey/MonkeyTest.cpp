@@ -14,6 +14,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -240,15 +241,16 @@ void dropPlatformLimits(QtMsgType type, const QMessageLogContext& context, const
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : m_random(seed) { startProgram(); }
+    explicit Monkey(std::uint64_t seed) : m_random(seed) {}
 
+    // Starts the program afresh, as a user meets it; false if it never comes up.
+    [[nodiscard]] bool startProgram();
     // One random step; what it broke, if anything.
     QString takeStep(int number);
     QString log() const;
     int endings() const { return m_endings; }
 
 private:
-    void startProgram();
     QString brokenInvariant() const;
 
     Step nextStep();
@@ -276,12 +278,15 @@ private:
     int m_endings = 0;
 };
 
-void Monkey::startProgram() {
+bool Monkey::startProgram() {
     m_program.reset();
     m_program = std::make_unique<ProgramFixture>();
+    if (!m_program->waitStarted())
+        return false;
     m_lastOpened.reset();
     QObject::connect(OKBottomDlg, &Form::showing, OKBottomDlg,
                      [this] { m_lastOpened = inputsOfMain(); });
+    return true;
 }
 
 QString Monkey::takeStep(int number) {
@@ -299,7 +304,8 @@ QString Monkey::takeStep(int number) {
             return QStringLiteral("the program ended without the main window being asked to");
         ++m_endings;
         m_log.back() += QStringLiteral(" (ended the program; started again)");
-        startProgram();
+        if (!startProgram())
+            return QStringLiteral("the program did not come up again");
         return {};
     }
     return brokenInvariant();
@@ -318,7 +324,7 @@ QString Monkey::brokenInvariant() const {
             return QStringLiteral("%1 holds %2").arg(field->objectName(), quoted(field->text()));
     }
 
-    const QStringList shown = ProgramFixture::resultTexts();
+    const QStringList shown = Program::resultTexts();
     if (!m_lastOpened) {
         if (shown.join(QString()) != QString())
             return QStringLiteral("the result dialog shows texts before it was ever opened");
@@ -336,7 +342,7 @@ QString Monkey::brokenInvariant() const {
                      quoted(expected.join(u'|')));
     }
 
-    const QStringList topics = ProgramFixture::visibleTopicPanes();
+    const QStringList topics = Program::visibleTopicPanes();
     if (topics.size() > 1 || !Informacje->Pusty->isVisibleTo(Informacje))
         return QStringLiteral("the information browser shows the panes %1 over %2 Pusty")
             .arg(topics.join(u','), Informacje->Pusty->isVisibleTo(Informacje)
@@ -435,7 +441,8 @@ Step Monkey::clickStep() {
                 // pointer.
                 if (!QApplication::activePopupWidget() && !window->isActiveWindow()) {
                     window->activateWindow();
-                    ProgramFixture::waitActive(window);
+                    // One that does not become active still takes the click.
+                    static_cast<void>(UserInput::waitActive(window));
                 }
                 QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, point);
             }};
@@ -475,9 +482,7 @@ QPoint Monkey::randomPointIn(const QRect& rect) {
 // The program's windows on the screen, and an open popup (a list or a context menu).
 std::vector<QWidget*> Monkey::visibleWindows() const {
     std::vector<QWidget*> windows;
-    for (QWidget* window :
-         {static_cast<QWidget*>(Main), static_cast<QWidget*>(AboutBox),
-          static_cast<QWidget*>(OKBottomDlg), static_cast<QWidget*>(Informacje)}) {
+    for (QWidget* window : Program::windows()) {
         if (window->isVisible())
             windows.push_back(window);
     }
@@ -530,6 +535,7 @@ void MonkeyTest::randomUseKeepsWhatTheUserReliesOn() {
           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
 
     Monkey monkey(seed);
+    QVERIFY2(monkey.startProgram(), "the program did not come up");
     for (int number = 1; number <= StepCount; ++number) {
         const QString broken = monkey.takeStep(number);
         if (!broken.isEmpty()) {

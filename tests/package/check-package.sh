@@ -21,18 +21,12 @@ for package in "$deb" "$dsc"; do
     [ -f "$package" ] || { echo "no package $package: run make package" >&2; exit 1; }
 done
 
-for tool in lintian hardening-check; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/install-deps)" >&2; exit 1; }
-done
+# shellcheck source=tests/support/checks.sh
+. "$root/tests/support/checks.sh"
+require_tools lintian hardening-check
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # Every tag, pedantic and informational ones included, of the source package and the binary. Run
 # as root, lintian also says that it would rather not be: that line is about the machine, not the
@@ -69,8 +63,4 @@ else
     fail "not reproducible: diffoscope $deb $second/$deb_name shows why"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures package check(s) failed" >&2
-    exit 1
-fi
-echo "package checks passed"
+finish_checks package

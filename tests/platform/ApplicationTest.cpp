@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
          style[] = "-style", windows[] = "windows", title[] = "-qwindowtitle", other[] = "X";
     char* withQtOptions[] = {argv[0], platform, minimal, reverse, style, windows, title, other};
     Application application(std::size(withQtOptions), withQtOptions,
-                            ProgramIdentity::applicationName(), ProgramIdentity::title(),
-                            ProgramIdentity::iconPath());
+                            ProgramIdentity::application());
     ApplicationTest suite;
     return QTest::qExec(&suite, argc, argv);
 }

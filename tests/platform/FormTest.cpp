@@ -292,7 +292,7 @@ void FormTest::errorEscapingAHandlerIsReportedAndProgramGoesOn() {
 
     QTest::mouseClick(m_main->other, Qt::LeftButton);
     QCOMPARE(watcher.boxes, 1);
-    QCOMPARE(watcher.title, QStringLiteral("Kalmenar " KALMENAR_VERSION));
+    QCOMPARE(watcher.title, ProgramIdentity::application().title);
     QCOMPARE(watcher.text, QStringLiteral("Coś poszło nie tak."));
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QCOMPARE(laterClicks, 1); // the other handlers of the same click still ran
@@ -316,7 +316,7 @@ void FormTest::errorInShowHandlerDoesNotStopTheShow() {
 void FormTest::closeRequestOnMainEndsEventLoopWithZero() {
     m_dialog->showForm();
     m_browser->showForm();
-    UserInput::endsProgram([this] { m_main->close(); });
+    QCOMPARE(UserInput::endsProgram([this] { m_main->close(); }), 0);
 }
 
 KALMENAR_TEST_MAIN(FormTest)

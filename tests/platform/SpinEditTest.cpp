@@ -53,8 +53,6 @@ class SpinEditTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -94,20 +92,10 @@ private slots:
 private:
     void setField(int minValue, int maxValue, const QString& text);
 
-    QLocale m_previousLocale;
     std::unique_ptr<QWidget> m_window;
     SpinEdit* m_spin = nullptr;
     QLineEdit* m_other = nullptr;
 };
-
-void SpinEditTest::initTestCase() {
-    m_previousLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-}
-
-void SpinEditTest::cleanupTestCase() {
-    QLocale::setDefault(m_previousLocale);
-}
 
 // A window holding the spin field, first in the tab order, and a line edit to move the focus to.
 void SpinEditTest::init() {

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,8 +22,6 @@
 
 #include <algorithm>
 #include <utility>
-
-using Fixture = ProgramFixture;
 
 namespace {
 
@@ -73,35 +72,40 @@ PaneState stateOf(const QPlainTextEdit* text) {
 
 // Into the pane from the list, a selection of its last line, and the scroll bar to its end.
 PaneState selectAndScrollToEnd(QPlainTextEdit* text) {
-    Fixture::press(Qt::Key_Tab);
-    Fixture::press(Qt::Key_End, Qt::ControlModifier);
-    Fixture::press(Qt::Key_Up, Qt::ShiftModifier);
+    UserInput::press(Qt::Key_Tab);
+    UserInput::press(Qt::Key_End, Qt::ControlModifier);
+    UserInput::press(Qt::Key_Up, Qt::ShiftModifier);
     text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     return stateOf(text);
 }
 
-// The main window's "Informacje" as the user presses it.
-void openBrowser() {
-    Fixture::press(Qt::Key_I, Qt::AltModifier);
-    QVERIFY(Fixture::waitActive(Informacje));
+// The main window's "Informacje" as the user presses it; false if the browser never becomes
+// active.
+[[nodiscard]] bool openBrowser() {
+    UserInput::press(Qt::Key_I, Qt::AltModifier);
+    return UserInput::waitActive(Informacje);
 }
 
-// Up or Down in the focused, closed list until `entry` is selected.
-void choose(const QString& entry) {
+// Up or Down in the focused, closed list until `entry` is selected; false if it never is.
+[[nodiscard]] bool choose(const QString& entry) {
     QComboBox* list = Informacje->ComboBox1;
     list->setFocus(Qt::TabFocusReason);
     const int wanted = list->findText(entry);
-    QVERIFY(wanted >= 0);
-    while (list->currentIndex() != wanted)
-        Fixture::press(list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    if (wanted < 0)
+        return false;
+    for (int step = 0; step < list->count() && list->currentIndex() != wanted; ++step)
+        UserInput::press(list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    return list->currentIndex() == wanted;
 }
 
+// The caller checks QTest::currentTestFailed() (KALMENAR_CHECK).
 void verifyShown(const QString& entry, const QString& paneName) {
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
-    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{paneName});
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{paneName});
     QCOMPARE(paneOnTop(), paneName);
+    QVERIFY(pane(paneName));
     QCOMPARE(pane(paneName)->geometry(), Informacje->Pusty->geometry());
-    QCOMPARE(Fixture::focused(), Informacje->ComboBox1);
+    QCOMPARE(UserInput::focused(), Informacje->ComboBox1);
     QVERIFY(!Informacje->ComboBox1->view()->isVisible());
 }
 
@@ -141,22 +145,22 @@ void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
     QCOMPARE(listed, entries);
     QVERIFY(!Informacje->isShown());
 
-    openBrowser();
+    QVERIFY(openBrowser());
     QCOMPARE(Informacje->windowTitle(), QStringLiteral("Informacje"));
     QCOMPARE(Informacje->size(), QSize(495, 390));
     QCOMPARE(Informacje->frameGeometry().topLeft(),
              Form::centredPosition(Informacje->frameGeometry().size(),
                                    Informacje->screen()->geometry()));
     QCOMPARE(Informacje->ComboBox1->currentText(), QString());
-    QCOMPARE(Fixture::visibleTopicPanes(), QStringList());
+    QCOMPARE(Program::visibleTopicPanes(), QStringList());
     QCOMPARE(paneOnTop(), QStringLiteral("Pusty"));
     QVERIFY(Informacje->Pusty->toPlainText().isEmpty());
-    QCOMPARE(Fixture::focused(), Informacje->Button1);
+    QCOMPARE(UserInput::focused(), Informacje->Button1);
     QVERIFY(!Informacje->Button1->isDefault());
 
-    Fixture::press(Qt::Key_Return);
+    UserInput::press(Qt::Key_Return);
     QVERIFY(!Informacje->isShown());
-    QVERIFY(Fixture::waitActive(Main));
+    QVERIFY(UserInput::waitActive(Main));
 }
 
 // "Informacje" pressed before the program has gone idle after start-up: the first show builds the
@@ -170,17 +174,17 @@ void InformationBrowserTest::openedBeforeTheProgramIsIdle() {
     QCOMPARE(Informacje->size(), QSize(495, 390));
     QCOMPARE(Informacje->ComboBox1->count(), int(std::size(Entries)));
     QCOMPARE(Informacje->ComboBox1->currentText(), QString());
-    QCOMPARE(Fixture::visibleTopicPanes(), QStringList());
+    QCOMPARE(Program::visibleTopicPanes(), QStringList());
     QCOMPARE(paneOnTop(), QStringLiteral("Pusty"));
-    QVERIFY(Fixture::waitActive(Informacje));
-    QCOMPARE(Fixture::focused(), Informacje->Button1);
+    QVERIFY(UserInput::waitActive(Informacje));
+    QCOMPARE(UserInput::focused(), Informacje->Button1);
 
     const QList<QWidget*> built = Informacje->findChildren<QWidget*>();
     QVERIFY(QTest::qWaitForWindowExposed(Main));
     QTest::qWait(10); // the program's turn after the main window's first paint
     QCOMPARE(Informacje->findChildren<QWidget*>(), built);
-    choose(QStringLiteral("Poród"));
-    verifyShown(QStringLiteral("Poród"), QStringLiteral("Porod"));
+    QVERIFY(choose(QStringLiteral("Poród")));
+    KALMENAR_CHECK(verifyShown(QStringLiteral("Poród"), QStringLiteral("Porod")));
 }
 
 void InformationBrowserTest::everyEntryShowsItsPane_data() {
@@ -199,32 +203,28 @@ void InformationBrowserTest::everyEntryShowsItsPane() {
     QFETCH(int, index);
     QFETCH(QString, entry);
     QFETCH(QString, pane);
-    openBrowser();
+    QVERIFY(openBrowser());
     QComboBox* list = Informacje->ComboBox1;
     list->setFocus(Qt::TabFocusReason);
 
     for (int step = 0; step <= index; ++step)
-        Fixture::press(Qt::Key_Down);
-    verifyShown(entry, pane);
-    if (QTest::currentTestFailed())
-        return;
+        UserInput::press(Qt::Key_Down);
+    KALMENAR_CHECK(verifyShown(entry, pane));
 
-    Fixture::press(Qt::Key_End);
+    UserInput::press(Qt::Key_End);
     for (int step = list->count() - 1; step > index; --step)
-        Fixture::press(Qt::Key_Up);
-    verifyShown(entry, pane);
-    if (QTest::currentTestFailed())
-        return;
+        UserInput::press(Qt::Key_Up);
+    KALMENAR_CHECK(verifyShown(entry, pane));
 
-    Fixture::press(index == 0 ? Qt::Key_End : Qt::Key_Home);
+    UserInput::press(index == 0 ? Qt::Key_End : Qt::Key_Home);
     QVERIFY(list->currentText() != entry);
-    Fixture::press(Qt::Key_Down, Qt::AltModifier);
+    UserInput::press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* opened = list->view();
     QVERIFY(opened->isVisible());
     const QModelIndex item = opened->model()->index(index, 0);
     opened->scrollTo(item);
     QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(item).center());
-    verifyShown(entry, pane);
+    KALMENAR_CHECK(verifyShown(entry, pane));
 }
 
 void InformationBrowserTest::panesKeepTheirStateAcrossTopics_data() {
@@ -252,18 +252,19 @@ void InformationBrowserTest::panesKeepTheirStateAcrossTopics() {
     QFETCH(QString, again);
     QFETCH(QString, pane);
     QFETCH(bool, scrolls);
-    openBrowser();
-    choose(first);
+    QVERIFY(openBrowser());
+    QVERIFY(choose(first));
     QPlainTextEdit* text = ::pane(pane);
+    QVERIFY(text);
     const PaneState left = selectAndScrollToEnd(text);
     QCOMPARE(left.scroll, text->verticalScrollBar()->maximum());
     QCOMPARE(left.scroll > 0, scrolls);
     QVERIFY(left.anchor != left.position);
 
-    choose(other);
-    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{otherPane});
-    choose(again);
-    verifyShown(again, pane);
+    QVERIFY(choose(other));
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{otherPane});
+    QVERIFY(choose(again));
+    KALMENAR_CHECK(verifyShown(again, pane));
     QCOMPARE(stateOf(text), left);
 }
 
@@ -288,37 +289,37 @@ void InformationBrowserTest::panesIgnoreEditingKeys_data() {
 void InformationBrowserTest::panesIgnoreEditingKeys() {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    openBrowser();
-    choose(QStringLiteral("Jajowód"));
-    Fixture::press(Qt::Key_Tab);
+    QVERIFY(openBrowser());
+    QVERIFY(choose(QStringLiteral("Jajowód")));
+    UserInput::press(Qt::Key_Tab);
     QPlainTextEdit* text = Informacje->Jajowod;
-    QCOMPARE(Fixture::focused(), text);
+    QCOMPARE(UserInput::focused(), text);
     const QString before = text->toPlainText();
     const int revision = text->document()->revision();
-    Fixture::press(Qt::Key_A, Qt::ControlModifier);
+    UserInput::press(Qt::Key_A, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("wklejony tekst"));
 
-    Fixture::press(key, modifiers);
+    UserInput::press(key, modifiers);
     QCOMPARE(text->toPlainText(), before);
     QCOMPARE(text->document()->revision(), revision);
     QVERIFY(Informacje->isShown());
-    QCOMPARE(Fixture::focused(), text);
+    QCOMPARE(UserInput::focused(), text);
 }
 
 void InformationBrowserTest::panesSelectAndCopy() {
-    openBrowser();
-    choose(QStringLiteral("Macica"));
-    Fixture::press(Qt::Key_Tab);
+    QVERIFY(openBrowser());
+    QVERIFY(choose(QStringLiteral("Macica")));
+    UserInput::press(Qt::Key_Tab);
     QPlainTextEdit* text = Informacje->Macica;
-    QCOMPARE(Fixture::focused(), text);
+    QCOMPARE(UserInput::focused(), text);
 
-    Fixture::press(Qt::Key_A, Qt::ControlModifier);
-    Fixture::press(Qt::Key_C, Qt::ControlModifier);
+    UserInput::press(Qt::Key_A, Qt::ControlModifier);
+    UserInput::press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text->toPlainText());
 
-    Fixture::press(Qt::Key_Home, Qt::ControlModifier);
-    Fixture::press(Qt::Key_End, Qt::ShiftModifier);
-    Fixture::press(Qt::Key_C, Qt::ControlModifier);
+    UserInput::press(Qt::Key_Home, Qt::ControlModifier);
+    UserInput::press(Qt::Key_End, Qt::ShiftModifier);
+    UserInput::press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text->document()->firstBlock().text());
 
     const QRect secondLine = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(1)));
@@ -338,13 +339,13 @@ void InformationBrowserTest::pressOnASelectionSelectsAgainAndDragsNothing_data()
 // on the selected text starts a new selection there, as a desktop's read-only text box does.
 void InformationBrowserTest::pressOnASelectionSelectsAgainAndDragsNothing() {
     QFETCH(QPoint, releasedAt);
-    openBrowser();
-    choose(QStringLiteral("Aborcja"));
-    Fixture::press(Qt::Key_Tab);
+    QVERIFY(openBrowser());
+    QVERIFY(choose(QStringLiteral("Aborcja")));
+    UserInput::press(Qt::Key_Tab);
     QPlainTextEdit* text = Informacje->Aborcja;
-    Fixture::press(Qt::Key_Home, Qt::ControlModifier);
-    Fixture::press(Qt::Key_Right, Qt::ShiftModifier);
-    Fixture::press(Qt::Key_Right, Qt::ShiftModifier);
+    UserInput::press(Qt::Key_Home, Qt::ControlModifier);
+    UserInput::press(Qt::Key_Right, Qt::ShiftModifier);
+    UserInput::press(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(text->textCursor().selectedText().size(), 2);
 
     QWidget* viewport = text->viewport();
@@ -359,35 +360,35 @@ void InformationBrowserTest::pressOnASelectionSelectsAgainAndDragsNothing() {
     // The press placed the caret where it landed and the move selected from there.
     QCOMPARE(text->textCursor().anchor(), text->cursorForPosition(onSelection).position());
     QVERIFY(text->textCursor().hasSelection());
-    Fixture::press(Qt::Key_Z, Qt::AltModifier);
+    UserInput::press(Qt::Key_Z, Qt::AltModifier);
     QVERIFY(!Informacje->isVisible());
 }
 
 void InformationBrowserTest::caretMovesScrollsAndShows() {
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0); // a steady caret, to be seen at any moment
-    openBrowser();
-    choose(QStringLiteral("Poród"));
-    Fixture::press(Qt::Key_Tab);
+    QVERIFY(openBrowser());
+    QVERIFY(choose(QStringLiteral("Poród")));
+    UserInput::press(Qt::Key_Tab);
     QPlainTextEdit* text = Informacje->Porod;
-    QCOMPARE(Fixture::focused(), text);
+    QCOMPARE(UserInput::focused(), text);
     const auto line = [text] { return text->textCursor().blockNumber(); };
     QCOMPARE(line(), 0);
 
-    Fixture::press(Qt::Key_Down);
+    UserInput::press(Qt::Key_Down);
     QCOMPARE(line(), 1);
-    Fixture::press(Qt::Key_End);
+    UserInput::press(Qt::Key_End);
     QVERIFY(text->textCursor().atBlockEnd());
-    Fixture::press(Qt::Key_Home);
+    UserInput::press(Qt::Key_Home);
     QVERIFY(text->textCursor().atBlockStart());
-    Fixture::press(Qt::Key_PageDown);
+    UserInput::press(Qt::Key_PageDown);
     const int pageDown = line();
     QVERIFY(pageDown > 10);
     QVERIFY(text->verticalScrollBar()->value() > 0);
-    Fixture::press(Qt::Key_PageUp);
+    UserInput::press(Qt::Key_PageUp);
     QVERIFY(line() < pageDown);
     QCOMPARE(text->verticalScrollBar()->value(), 0);
-    Fixture::press(Qt::Key_End, Qt::ControlModifier);
+    UserInput::press(Qt::Key_End, Qt::ControlModifier);
     QVERIFY(text->textCursor().atEnd());
     QVERIFY(text->verticalScrollBar()->value() > 0);
     QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
@@ -443,23 +444,23 @@ void InformationBrowserTest::keys() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, hides);
     QFETCH(QString, entry);
-    openBrowser();
-    choose(QStringLiteral("Macica"));
+    QVERIFY(openBrowser());
+    QVERIFY(choose(QStringLiteral("Macica")));
     QWidget* target = Informacje->findChild<QWidget*>(focus);
     target->setFocus(Qt::TabFocusReason);
 
-    Fixture::press(key, modifiers);
+    UserInput::press(key, modifiers);
     QCOMPARE(Informacje->isShown(), !hides);
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
     if (hides) {
-        QVERIFY(Fixture::waitActive(Main));
+        QVERIFY(UserInput::waitActive(Main));
         return;
     }
     const auto shown = std::find_if(std::begin(Entries), std::end(Entries), [&](const auto& row) {
         return QString::fromUtf8(row.first) == entry;
     });
-    QCOMPARE(Fixture::visibleTopicPanes(), QStringList{QString::fromLatin1(shown->second)});
-    QCOMPARE(Fixture::focused(), target);
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{QString::fromLatin1(shown->second)});
+    QCOMPARE(UserInput::focused(), target);
     QVERIFY(!Informacje->ComboBox1->view()->isVisible());
 }
 
@@ -479,29 +480,29 @@ void InformationBrowserTest::tabCycle_data() {
 void InformationBrowserTest::tabCycle() {
     QFETCH(QString, entry);
     QFETCH(QStringList, cycle);
-    openBrowser();
+    QVERIFY(openBrowser());
     if (!entry.isEmpty())
-        choose(entry);
-    const auto focusedName = [] { return Fixture::focused()->objectName(); };
+        QVERIFY(choose(entry));
+    const auto focusedName = [] { return UserInput::focused()->objectName(); };
     const qsizetype length = cycle.size();
 
     Informacje->Button1->setFocus(Qt::TabFocusReason);
     for (qsizetype step = 1; step <= 2 * length; ++step) {
-        Fixture::press(Qt::Key_Tab);
+        UserInput::press(Qt::Key_Tab);
         QCOMPARE(focusedName(), cycle[step % length]);
     }
     for (qsizetype step = 2 * length - 1; step >= 0; --step) {
-        Fixture::press(Qt::Key_Backtab);
+        UserInput::press(Qt::Key_Backtab);
         QCOMPARE(focusedName(), cycle[step % length]);
     }
     for (const Qt::Key forward : {Qt::Key_Right, Qt::Key_Down}) {
         Informacje->Button1->setFocus(Qt::TabFocusReason);
-        Fixture::press(forward);
+        UserInput::press(forward);
         QCOMPARE(focusedName(), cycle[1]);
     }
     for (const Qt::Key back : {Qt::Key_Left, Qt::Key_Up}) {
         Informacje->Button1->setFocus(Qt::TabFocusReason);
-        Fixture::press(back);
+        UserInput::press(back);
         QCOMPARE(focusedName(), cycle.last());
     }
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
@@ -515,30 +516,30 @@ void InformationBrowserTest::hidingKeepsEverythingForTheNextShow_data() {
 
 void InformationBrowserTest::hidingKeepsEverythingForTheNextShow() {
     QFETCH(bool, closeRequest);
-    openBrowser();
+    QVERIFY(openBrowser());
     const QPoint moved(40, 30); // where the user dragged it
     Informacje->move(moved);
-    choose(QStringLiteral("Poród"));
+    QVERIFY(choose(QStringLiteral("Poród")));
     QPlainTextEdit* text = Informacje->Porod;
     const PaneState left = selectAndScrollToEnd(text);
-    QCOMPARE(Fixture::focused(), text);
+    QCOMPARE(UserInput::focused(), text);
 
     if (closeRequest)
         QVERIFY(!Informacje->close());
     else
-        Fixture::press(Qt::Key_Z, Qt::AltModifier);
+        UserInput::press(Qt::Key_Z, Qt::AltModifier);
     QVERIFY(!Informacje->isShown());
-    QVERIFY(Fixture::waitActive(Main));
+    QVERIFY(UserInput::waitActive(Main));
 
     for (int show = 0; show < 2; ++show) { // the second while it is open: only to the front
         Main->showForm();
-        QVERIFY(Fixture::waitActive(Main));
-        openBrowser();
+        QVERIFY(UserInput::waitActive(Main));
+        QVERIFY(openBrowser());
         QCOMPARE(Informacje->frameGeometry().topLeft(), moved);
         QCOMPARE(Informacje->ComboBox1->currentText(), QStringLiteral("Poród"));
-        QCOMPARE(Fixture::visibleTopicPanes(), QStringList{"Porod"});
+        QCOMPARE(Program::visibleTopicPanes(), QStringList{"Porod"});
         QCOMPARE(stateOf(text), left);
-        QCOMPARE(Fixture::focused(), text);
+        QCOMPARE(UserInput::focused(), text);
     }
 }
 

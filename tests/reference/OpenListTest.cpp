@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,26 +17,15 @@
 #include <QPushButton>
 #include <QTest>
 
-using Fixture = ProgramFixture;
-
 namespace {
-
-QString shownPane() {
-    QString shown;
-    for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
-        if (pane != Informacje->Pusty && pane->isVisibleTo(Informacje))
-            shown += pane->objectName();
-    }
-    return shown;
-}
 
 // The list opened from the keyboard, as a user opens it: focus on it, then Alt+Down.
 QAbstractItemView* openList() {
     Main->Button3->click();
-    if (!Fixture::waitActive(Informacje))
+    if (!UserInput::waitActive(Informacje))
         return nullptr;
     Informacje->ComboBox1->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Down, Qt::AltModifier);
+    UserInput::press(Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* opened = Informacje->ComboBox1->view();
     return opened->isVisible() ? opened : nullptr;
 }
@@ -82,24 +72,24 @@ void OpenListTest::keysShowTheirTopicAtOnce() {
         QVERIFY2(opened->isVisible(), "a key that moves the highlight closed the list");
     }
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
-    QCOMPARE(shownPane(), pane);
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{pane});
     // Closing the list by Escape keeps what the keys chose; Enter chooses it again.
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
-    QCOMPARE(shownPane(), pane);
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{pane});
 }
 
 void OpenListTest::hoverOnlyHighlights() {
     QAbstractItemView* opened = openList();
     QVERIFY(opened);
     QTest::keyClick(opened, Qt::Key_Down);
-    QCOMPARE(shownPane(), QStringLiteral("Ciaza"));
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Ciaza"});
     const QModelIndex macica = opened->model()->index(5, 0);
     QTest::mouseMove(opened->viewport(), opened->visualRect(macica).center());
     QTRY_COMPARE(opened->currentIndex().row(), 5);
-    QCOMPARE(shownPane(), QStringLiteral("Ciaza"));
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Ciaza"});
     QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(macica).center());
-    QCOMPARE(shownPane(), QStringLiteral("Macica"));
+    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Macica"});
 }
 
 void OpenListTest::keysThatMoveNothingChooseNothing_data() {
@@ -127,7 +117,7 @@ void OpenListTest::keysThatMoveNothingChooseNothing() {
     }
     QTest::keyClick(opened, key);
     QCOMPARE(Informacje->ComboBox1->currentIndex(), -1);
-    QCOMPARE(shownPane(), QString());
+    QCOMPARE(Program::visibleTopicPanes(), QStringList());
 }
 
 void OpenListTest::windowKeysActInTheOpenList_data() {

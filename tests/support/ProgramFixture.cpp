@@ -4,8 +4,10 @@
 #include "ProgramFixture.h"
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,29 +15,34 @@
 
 #include <QTest>
 
-ProgramFixture::ProgramFixture() {
-    Main->showForm();
-    waitActive(Main);
-    // Until the program is idle after start-up, as a user meets it: the browser is built by then,
-    // and what building it queued (its panes' layout among it) is done.
-    QVERIFY(QTest::qWaitFor([] { return Informacje->Button1 != nullptr; }));
-    QCoreApplication::processEvents();
+QList<Form*> Program::windows() {
+    return {Main, AboutBox, OKBottomDlg, Informacje};
 }
 
-void ProgramFixture::pressWynik() {
+Form* Program::windowCaptioned(const QString& caption) {
+    for (Form* window : windows()) {
+        if (window->windowTitle() == caption)
+            return window;
+    }
+    return nullptr;
+}
+
+bool Program::pressWynik() {
     Main->showForm();
-    QVERIFY2(waitActive(Main), "the main window did not become active to press Wynik");
+    if (!UserInput::waitActive(Main))
+        return false;
     Main->Button2->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Space);
+    UserInput::press(Qt::Key_Space);
+    return true;
 }
 
-QStringList ProgramFixture::resultTexts() {
+QStringList Program::resultTexts() {
     return {OKBottomDlg->Label7->text(),  OKBottomDlg->Label8->text(),
             OKBottomDlg->Label9->text(),  OKBottomDlg->Label10->text(),
             OKBottomDlg->Label11->text(), OKBottomDlg->Label6->text()};
 }
 
-QStringList ProgramFixture::visibleTopicPanes() {
+QStringList Program::visibleTopicPanes() {
     QStringList names;
     for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
         if (pane != Informacje->Pusty && pane->isVisibleTo(Informacje))
@@ -44,8 +51,18 @@ QStringList ProgramFixture::visibleTopicPanes() {
     return names;
 }
 
+ProgramFixture::ProgramFixture() : m_windows(startProgram()) {}
+
+bool ProgramFixture::waitStarted() {
+    if (!UserInput::waitActive(Main) || !QTest::qWaitFor([] { return Informacje->isBuilt(); }))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void ProgramSuite::init() {
     m_program = std::make_unique<ProgramFixture>();
+    QVERIFY2(m_program->waitStarted(), "the program did not come up as a user meets it");
 }
 
 void ProgramSuite::cleanup() {

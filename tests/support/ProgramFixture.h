@@ -1,32 +1,49 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's four windows built as start-up builds them, with the main window shown and active.
-// One per test function, so that every test starts from the state a user meets at start.
+// The program started as main() starts it, with the main window shown and active, and what the
+// suites read of it. One start per test function, so that every test begins from the state a user
+// meets at start.
 #pragma once
 
 #include "ProgramWindows.h"
-#include "UserInput.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class ProgramFixture : public UserInput {
+class Form;
+
+// The started program's windows as the suites see them.
+namespace Program {
+
+// The four windows, in the order the program creates them.
+QList<Form*> windows();
+// The one of them captioned `caption`, or null.
+Form* windowCaptioned(const QString& caption);
+// "Wynik" as a user presses it from the main window: the focus moves onto it, then Space. False if
+// the main window never became active to take it.
+[[nodiscard]] bool pressWynik();
+// The result dialog's six value labels, in the order of the report's fields.
+QStringList resultTexts();
+// The object names of the information browser's topic panes that are shown, the blank one left
+// out.
+QStringList visibleTopicPanes();
+
+} // namespace Program
+
+class ProgramFixture {
 public:
     ProgramFixture();
-
-    // "Wynik" as a user presses it from the main window: the focus moves onto it, then Space.
-    static void pressWynik();
-    // The result dialog's six value labels, in the order of the report's fields.
-    static QStringList resultTexts();
-    // The object names of the information browser's topic panes that are shown, the blank one
-    // left out.
-    static QStringList visibleTopicPanes();
+    // Until the main window is active and the program is idle after start-up, as a user meets it:
+    // the browser is built by then, and what building it queued is done. False if it never is.
+    [[nodiscard]] bool waitStarted();
 
 private:
-    ProgramWindows m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 // A suite whose every test function starts with the program as a user meets it at start.

@@ -7,8 +7,7 @@
 #include "ProgramIdentity.h"
 
 int runInApplication(int argc, char* argv[], const std::function<int()>& suite) {
-    Application application(argc, argv, ProgramIdentity::applicationName(),
-                            ProgramIdentity::title(), ProgramIdentity::iconPath());
+    Application application(argc, argv, ProgramIdentity::application());
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     return suite();
 }

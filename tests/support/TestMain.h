@@ -16,6 +16,15 @@
 // code.
 int runInApplication(int argc, char* argv[], const std::function<int()>& suite);
 
+// Runs `check`, a helper that verifies with QVERIFY or QCOMPARE, and ends the test function if it
+// failed: in a helper, those end only the helper.
+#define KALMENAR_CHECK(check)                                                                      \
+    do {                                                                                           \
+        check;                                                                                     \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 // A suite of the window layer or of the whole program.
 #define KALMENAR_TEST_MAIN(Class)                                                                  \
     int main(int argc, char* argv[]) {                                                             \

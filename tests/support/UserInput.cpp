@@ -12,7 +12,6 @@ namespace {
 
 // Long enough for a sanitizer build on a busy machine; reached only when the loop does not end.
 constexpr int ProgramEndWatchdogMs = 5000;
-constexpr int NotEnded = -1;
 
 } // namespace
 
@@ -38,16 +37,12 @@ bool UserInput::waitActive(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-void UserInput::endsProgram(const std::function<void()>& action) {
+int UserInput::endsProgram(const std::function<void()>& action) {
     QTimer::singleShot(0, qApp, action);
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(NotEnded); });
+    QObject::connect(&watchdog, &QTimer::timeout, qApp,
+                     [] { QCoreApplication::exit(StillRunning); });
     watchdog.start(ProgramEndWatchdogMs);
-    const int code = QCoreApplication::exec();
-    QVERIFY2(code != NotEnded,
-             qPrintable(
-                 QStringLiteral("the event loop still ran after %1 ms").arg(ProgramEndWatchdogMs)));
-    QVERIFY2(code == 0,
-             qPrintable(QStringLiteral("the event loop ended with %1, not 0").arg(code)));
+    return QCoreApplication::exec();
 }

@@ -97,8 +97,8 @@ class Desktop:
 
     def _start_servers(self):
         display_file = os.path.join(self.work, "display")
-        self._spawn_ready(["Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp",
-                           "-screen", "0", "1024x768x24"], display_file)
+        self._spawn_ready([os.path.join(os.path.dirname(__file__), "x-server"), "{fd}"],
+                          display_file)
         os.environ["DISPLAY"] = ":" + open(display_file).read().strip()
 
         bus_file = os.path.join(self.work, "bus")

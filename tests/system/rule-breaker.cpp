@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             writeFile(path);
             _exit(0);
         }
-        waitpid(child, NULL, 0);
+        waitpid(child, nullptr, 0);
     } else if (strcmp(rule, "exec") == 0) {
         execl(path, path, nullptr);
         fail(path);

@@ -11,6 +11,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
-using Fixture = ProgramFixture;
 
 namespace {
 
@@ -44,18 +43,11 @@ QList<QObject*> accessibleChildren(QObject* object) {
     return objects;
 }
 
-// The data tables name controls: the windows are built for each test, after its table.
-QWidget* windowNamed(const QString& title) {
-    for (QWidget* window : {static_cast<QWidget*>(Main), static_cast<QWidget*>(OKBottomDlg),
-                            static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(Informacje)}) {
-        if (window->windowTitle() == title)
-            return window;
-    }
-    return nullptr;
-}
-
-template <class Control> Control* control(const QString& window, const QString& name) {
-    return windowNamed(window)->findChild<Control*>(name);
+// The data tables name controls by their window's caption and their own name: the windows are
+// built for each test, after its table. Null if there is no such control.
+template <class Control> Control* control(const QString& caption, const QString& name) {
+    const QWidget* window = Program::windowCaptioned(caption);
+    return window ? window->findChild<Control*>(name) : nullptr;
 }
 
 QString keyBinding(QAbstractButton* button) {
@@ -86,7 +78,7 @@ private slots:
 void AccessibilityTest::windowRoles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    QTest::newRow("main window") << "Kalmenar v." KALMENAR_VERSION << int(QAccessible::Window);
+    QTest::newRow("main window") << ProgramIdentity::mainCaption() << int(QAccessible::Window);
     QTest::newRow("result dialog") << "Wynik" << int(QAccessible::Dialog);
     QTest::newRow("about box") << "O programie" << int(QAccessible::Dialog);
     QTest::newRow("information browser") << "Informacje" << int(QAccessible::Dialog);
@@ -95,7 +87,8 @@ void AccessibilityTest::windowRoles_data() {
 void AccessibilityTest::windowRoles() {
     QFETCH(QString, name);
     QFETCH(int, role);
-    QWidget* window = windowNamed(name);
+    QWidget* window = Program::windowCaptioned(name);
+    QVERIFY(window);
     QCOMPARE(int(accessible(window)->role()), role);
     QCOMPARE(accessible(window)->text(QAccessible::Name), name);
 }
@@ -117,8 +110,9 @@ void AccessibilityTest::captionsLabelTheirValues() {
     QFETCH(QString, valueName);
     QLabel* caption = control<QLabel>("Wynik", captionName);
     QLabel* value = control<QLabel>("Wynik", valueName);
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(caption && value);
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     QCOMPARE(related(caption, QAccessible::Labelled), QList<QObject*>{value});
     QCOMPARE(related(value, QAccessible::Label), QList<QObject*>{caption});
     QVERIFY(!accessible(value)->text(QAccessible::Name).isEmpty());
@@ -126,8 +120,8 @@ void AccessibilityTest::captionsLabelTheirValues() {
 
 // A reader opening a dialog reads out its labels that label nothing: only the verdict.
 void AccessibilityTest::resultDialogReadsOutItsVerdict() {
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     QStringList unrelated;
     QAccessibleInterface* dialog = accessible(OKBottomDlg);
     for (int i = 0; i < dialog->childCount(); ++i) {
@@ -145,7 +139,7 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("binding");
-    const QString main = QStringLiteral("Kalmenar v." KALMENAR_VERSION);
+    const QString main = ProgramIdentity::mainCaption();
     const int push = QAccessible::PushButton;
     const int check = QAccessible::CheckBox;
     // "Wynik"'s letter is taken by "Wyjście", which comes first.
@@ -168,6 +162,7 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
     QFETCH(QString, name);
     QFETCH(QString, binding);
     auto* button = ::control<QAbstractButton>(window, control);
+    QVERIFY(button);
     QAccessibleInterface* shown = accessible(button);
     QCOMPARE(int(shown->role()), role);
     QCOMPARE(shown->text(QAccessible::Name), name);
@@ -200,14 +195,14 @@ void AccessibilityTest::shownPaneNamedByItsEntry() {
     QFETCH(QString, entry);
     QFETCH(QString, pane);
     Main->Button3->click();
-    QVERIFY(Fixture::waitActive(Informacje));
+    QVERIFY(UserInput::waitActive(Informacje));
     QComboBox* list = Informacje->ComboBox1;
     list->setFocus(Qt::TabFocusReason);
     while (list->currentText() != entry && list->currentIndex() < list->count() - 1)
-        Fixture::press(Qt::Key_Down);
+        UserInput::press(Qt::Key_Down);
     QCOMPARE(list->currentText(), entry);
     auto* shown = Informacje->findChild<QPlainTextEdit*>(pane);
-    QVERIFY(shown->isVisible());
+    QVERIFY(shown && shown->isVisible());
     QCOMPARE(accessible(shown)->text(QAccessible::Name), entry);
 }
 

@@ -7,25 +7,24 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "UserInput.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-using Fixture = ProgramFixture;
-
 namespace {
 
-// The two dialogs that close only by their own button, opened as a user opens them.
+// The two dialogs that close only by their own button, opened as a user opens them; null if the
+// main window never became active to open it.
 Form* openDialog(const QString& name) {
-    if (name == "Wynik") {
-        Fixture::pressWynik();
-        return OKBottomDlg;
-    }
+    if (name == "Wynik")
+        return Program::pressWynik() ? OKBottomDlg : nullptr;
     Main->showForm();
-    Fixture::waitActive(Main);
-    Fixture::press(Qt::Key_O, Qt::AltModifier);
+    if (!UserInput::waitActive(Main))
+        return nullptr;
+    UserInput::press(Qt::Key_O, Qt::AltModifier);
     return AboutBox;
 }
 
@@ -83,13 +82,15 @@ void DialogsTest::closeKeys() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, hides);
     Form* window = openDialog(dialog);
-    QVERIFY(Fixture::waitActive(window));
-    QVERIFY(qobject_cast<QPushButton*>(Fixture::focused())->isDefault());
+    QVERIFY(window && UserInput::waitActive(window));
+    const auto* button = qobject_cast<QPushButton*>(UserInput::focused());
+    QVERIFY2(button, "the focus is not on a button");
+    QVERIFY(button->isDefault());
 
-    Fixture::press(key, modifiers);
+    UserInput::press(key, modifiers);
     QCOMPARE(window->isShown(), !hides);
     if (hides)
-        QVERIFY(Fixture::waitActive(Main));
+        QVERIFY(UserInput::waitActive(Main));
     QVERIFY(Main->isShown());
 }
 
@@ -102,7 +103,7 @@ void DialogsTest::reappearsWhereItWasLeft_data() {
 void DialogsTest::reappearsWhereItWasLeft() {
     QFETCH(QString, dialog);
     Form* window = openDialog(dialog);
-    QVERIFY(Fixture::waitActive(window));
+    QVERIFY(window && UserInput::waitActive(window));
     QCOMPARE(window->frameGeometry().topLeft(),
              Form::centredPosition(window->frameGeometry().size(), window->screen()->geometry()));
 
@@ -110,7 +111,7 @@ void DialogsTest::reappearsWhereItWasLeft() {
     QVERIFY(!window->close()); // a close request from the desktop only hides it
     QVERIFY(!window->isShown());
     QCOMPARE(openDialog(dialog), window);
-    QVERIFY(Fixture::waitActive(window));
+    QVERIFY(UserInput::waitActive(window));
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(5, 7));
 }
 
@@ -121,8 +122,8 @@ void DialogsTest::aboutBoxNeverChanges() {
             texts << label->objectName() + u'=' + label->text();
         return texts;
     };
-    openDialog("O programie");
-    QVERIFY(Fixture::waitActive(AboutBox));
+    QCOMPARE(openDialog("O programie"), AboutBox);
+    QVERIFY(UserInput::waitActive(AboutBox));
     const QStringList first = contents();
     const QImage picture = AboutBox->ProgramIcon->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(32, 32));

@@ -9,6 +9,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-using Fixture = ProgramFixture;
 
 class MainWindowTest : public ProgramSuite {
     Q_OBJECT
@@ -44,15 +43,15 @@ void MainWindowTest::startsWithOnlyTheMainWindowAndTheFirstFieldSelected() {
     QVERIFY(Main->isShown());
     QVERIFY(!AboutBox->isShown() && !OKBottomDlg->isShown() && !Informacje->isShown());
     QVERIFY(OKBottomDlg->Label8->text().isEmpty()); // the dialog's show-handler has not run
-    QCOMPARE(Main->windowTitle(), QStringLiteral("Kalmenar v." KALMENAR_VERSION));
+    QCOMPARE(Main->windowTitle(), ProgramIdentity::mainCaption());
     QCOMPARE(Main->Label2->text(), QStringLiteral("Za ile dni odbędzie się stosunek?"));
     QCOMPARE(Main->Cykl->text(), QStringLiteral("30"));
 
-    QCOMPARE(Fixture::focused(), Main->Miesiaczka);
+    QCOMPARE(UserInput::focused(), Main->Miesiaczka);
     QCOMPARE(Main->Miesiaczka->selectedText(), QStringLiteral("0"));
-    Fixture::type(QStringLiteral("7"));
+    UserInput::type(QStringLiteral("7"));
     QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("7"));
-    Fixture::type(QStringLiteral("12")); // two characters at the most
+    UserInput::type(QStringLiteral("12")); // two characters at the most
     QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("71"));
 }
 
@@ -60,35 +59,35 @@ void MainWindowTest::tabOrderRunsDownTheColumnsAndWraps() {
     const QWidget* expected[] = {Main->Kochali, Main->Stosunek, Main->Cykl,    Main->Button4,
                                  Main->Button3, Main->Button2,  Main->Button1, Main->Miesiaczka};
     for (const QWidget* control : expected) {
-        Fixture::press(Qt::Key_Tab);
-        QCOMPARE(Fixture::focused(), control);
+        UserInput::press(Qt::Key_Tab);
+        QCOMPARE(UserInput::focused(), control);
     }
-    Fixture::press(Qt::Key_Backtab);
-    QCOMPARE(Fixture::focused(), Main->Button1);
+    UserInput::press(Qt::Key_Backtab);
+    QCOMPARE(UserInput::focused(), Main->Button1);
     // Entering a field by keyboard selects its text.
-    Fixture::press(Qt::Key_Tab);
-    Fixture::press(Qt::Key_Tab);
-    Fixture::press(Qt::Key_Tab);
-    QCOMPARE(Fixture::focused(), Main->Stosunek);
+    UserInput::press(Qt::Key_Tab);
+    UserInput::press(Qt::Key_Tab);
+    UserInput::press(Qt::Key_Tab);
+    QCOMPARE(UserInput::focused(), Main->Stosunek);
     QCOMPARE(Main->Stosunek->selectedText(), QStringLiteral("0"));
 }
 
 void MainWindowTest::arrowKeysOnButtonsAndCheckBoxMoveTheFocus() {
     Main->Kochali->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Right);
-    QCOMPARE(Fixture::focused(), Main->Stosunek);
+    UserInput::press(Qt::Key_Right);
+    QCOMPARE(UserInput::focused(), Main->Stosunek);
     Main->Button1->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Down);
-    QCOMPARE(Fixture::focused(), Main->Miesiaczka);
+    UserInput::press(Qt::Key_Down);
+    QCOMPARE(UserInput::focused(), Main->Miesiaczka);
     Main->Button4->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Up);
-    QCOMPARE(Fixture::focused(), Main->Cykl);
+    UserInput::press(Qt::Key_Up);
+    QCOMPARE(UserInput::focused(), Main->Cykl);
     QVERIFY(!Main->Kochali->isChecked());
 }
 
 void MainWindowTest::checkBoxSwitchesTheQuestionsTense() {
     Main->Kochali->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Space);
+    UserInput::press(Qt::Key_Space);
     QVERIFY(Main->Kochali->isChecked());
     QCOMPARE(Main->Label2->text(), QStringLiteral("Ile dni temu odbył się stosunek?"));
     QTest::mouseClick(Main->Kochali, Qt::LeftButton);
@@ -112,19 +111,19 @@ void MainWindowTest::wholeCheckBoxTakesTheClick() {
 
 void MainWindowTest::spaceAndEnterOnButtonsAndCheckBox() {
     Main->Kochali->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Return); // nothing on the check box
-    Fixture::press(Qt::Key_Escape); // nothing anywhere
+    UserInput::press(Qt::Key_Return); // nothing on the check box
+    UserInput::press(Qt::Key_Escape); // nothing anywhere
     QVERIFY(!Main->Kochali->isChecked());
 
     Main->Button3->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Return);
+    UserInput::press(Qt::Key_Return);
     QVERIFY(Informacje->isShown());
 
     Main->showForm();
-    QVERIFY(Fixture::waitActive(Main));
-    QCOMPARE(Fixture::focused(), Main->Button3);
+    QVERIFY(UserInput::waitActive(Main));
+    QCOMPARE(UserInput::focused(), Main->Button3);
     Main->Button4->setFocus(Qt::TabFocusReason);
-    Fixture::press(Qt::Key_Space);
+    UserInput::press(Qt::Key_Space);
     QVERIFY(AboutBox->isShown());
 }
 
@@ -141,10 +140,13 @@ void MainWindowTest::altWAndBareWEndTheProgram_data() {
 void MainWindowTest::altWAndBareWEndTheProgram() {
     QFETCH(QString, focus);
     QFETCH(bool, alt);
-    Main->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    QWidget* focused = Main->findChild<QWidget*>(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
     QSignalSpy results(OKBottomDlg, &Form::showing);
-    Fixture::endsProgram(
-        [alt] { Fixture::press(Qt::Key_W, alt ? Qt::AltModifier : Qt::NoModifier); });
+    QCOMPARE(UserInput::endsProgram(
+                 [alt] { UserInput::press(Qt::Key_W, alt ? Qt::AltModifier : Qt::NoModifier); }),
+             0);
     QCOMPARE(results.count(), 0); // "Wynik" shares the letter but comes later
 }
 
@@ -152,23 +154,23 @@ void MainWindowTest::closeRequestEndsTheProgramWithOtherWindowsOpen() {
     AboutBox->showForm();
     OKBottomDlg->showForm();
     Informacje->showForm();
-    Fixture::endsProgram([] { Main->close(); });
+    QCOMPARE(UserInput::endsProgram([] { Main->close(); }), 0);
 }
 
 void MainWindowTest::acceleratorsOpenWindowsWithoutLeavingTheField() {
     Main->Cykl->setFocus(Qt::TabFocusReason);
-    Fixture::type(QStringLiteral("99"));
+    UserInput::type(QStringLiteral("99"));
 
-    Fixture::press(Qt::Key_I, Qt::AltModifier);
+    UserInput::press(Qt::Key_I, Qt::AltModifier);
     QVERIFY(Informacje->isShown());
-    QVERIFY(Fixture::waitActive(Informacje));
+    QVERIFY(UserInput::waitActive(Informacje));
     QCOMPARE(Main->Cykl->text(), QStringLiteral("99"));
     QCOMPARE(Main->focusWidget(), Main->Cykl);
 
     Main->showForm();
-    QVERIFY(Fixture::waitActive(Main));
-    QCOMPARE(Fixture::focused(), Main->Cykl);
-    Fixture::press(Qt::Key_O, Qt::AltModifier);
+    QVERIFY(UserInput::waitActive(Main));
+    QCOMPARE(UserInput::focused(), Main->Cykl);
+    UserInput::press(Qt::Key_O, Qt::AltModifier);
     QVERIFY(AboutBox->isShown());
     QCOMPARE(Main->Cykl->text(), QStringLiteral("99"));
     QVERIFY(!OKBottomDlg->isShown());
@@ -176,8 +178,8 @@ void MainWindowTest::acceleratorsOpenWindowsWithoutLeavingTheField() {
 
 void MainWindowTest::bareLetterInASpinFieldIsRefused() {
     QSignalSpy refused(Main->Miesiaczka, &SpinEdit::keyRefused);
-    Fixture::press(Qt::Key_W);
-    Fixture::press(Qt::Key_I);
+    UserInput::press(Qt::Key_W);
+    UserInput::press(Qt::Key_I);
     QCOMPARE(refused.count(), 2);
     QCOMPARE(Main->Miesiaczka->text(), QStringLiteral("0"));
     QVERIFY(Main->isShown() && !Informacje->isShown());
@@ -185,10 +187,10 @@ void MainWindowTest::bareLetterInASpinFieldIsRefused() {
 
 void MainWindowTest::pressingWynikLeavesTheEditedFieldFirst() {
     Main->Cykl->setFocus(Qt::TabFocusReason);
-    Fixture::type(QStringLiteral("99"));
-    Fixture::press(Qt::Key_I, Qt::AltModifier);
+    UserInput::type(QStringLiteral("99"));
+    UserInput::press(Qt::Key_I, Qt::AltModifier);
     Main->showForm();
-    QVERIFY(Fixture::waitActive(Main));
+    QVERIFY(UserInput::waitActive(Main));
 
     QTest::mouseClick(Main->Button2, Qt::LeftButton);
     QCOMPARE(Main->Cykl->text(), QStringLiteral("35"));

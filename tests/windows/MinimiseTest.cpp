@@ -12,13 +12,12 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-using Fixture = ProgramFixture;
 
 class MinimiseTest : public ProgramSuite {
     Q_OBJECT
@@ -31,21 +30,21 @@ private slots:
 };
 
 void MinimiseTest::dialogMinimisedOnItsOwnComesBackComputedAfresh() {
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     QCOMPARE(OKBottomDlg->Label8->text(), QStringLiteral("0"));
     OKBottomDlg->setWindowState(Qt::WindowMinimized);
     QVERIFY(!OKBottomDlg->isShown());
     Main->Miesiaczka->setText(QStringLiteral("7"));
-    Fixture::pressWynik();
+    QVERIFY(Program::pressWynik());
     QVERIFY(!OKBottomDlg->isMinimized());
     QVERIFY(OKBottomDlg->isShown());
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     QCOMPARE(OKBottomDlg->Label8->text(), QStringLiteral("7"));
     // Seen by the user again, it keeps its texts until it is closed.
     Main->Miesiaczka->setText(QStringLiteral("9"));
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     QCOMPARE(OKBottomDlg->Label8->text(), QStringLiteral("7"));
 }
 
@@ -53,31 +52,27 @@ void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive_data() {
     QTest::addColumn<QString>("active");
     QTest::newRow("result dialog") << "Wynik";
     QTest::newRow("about box") << "O programie";
-    QTest::newRow("main window") << "Kalmenar v." KALMENAR_VERSION;
+    QTest::newRow("main window") << ProgramIdentity::mainCaption();
 }
 
 void MinimiseTest::restoredProgramActivatesTheWindowThatWasActive() {
     QFETCH(QString, active);
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
     AboutBox->showForm();
     Informacje->showForm();
-    QVERIFY(Fixture::waitActive(Informacje));
+    QVERIFY(UserInput::waitActive(Informacje));
     QWidget* browserFocus = Informacje->focusWidget();
-    Form* before = nullptr;
-    for (Form* window : {static_cast<Form*>(Main), static_cast<Form*>(OKBottomDlg),
-                         static_cast<Form*>(AboutBox)}) {
-        if (window->windowTitle() == active)
-            before = window;
-    }
+    Form* before = Program::windowCaptioned(active);
+    QVERIFY(before);
     before->showForm();
-    QVERIFY(Fixture::waitActive(before));
+    QVERIFY(UserInput::waitActive(before));
 
     Main->setWindowState(Qt::WindowMinimized);
     QVERIFY(!Informacje->isVisible());
     Main->showForm(); // the taskbar entry
     QVERIFY(Informacje->isVisible());
-    QVERIFY(Fixture::waitActive(before));
+    QVERIFY(UserInput::waitActive(before));
     QTRY_COMPARE(QApplication::activeWindow(), before);
     QCOMPARE(Informacje->focusWidget(), browserFocus);
 }

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +18,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-
-using Fixture = ProgramFixture;
 
 namespace {
 
@@ -45,12 +44,12 @@ private slots:
 };
 
 void ResultDialogTest::firstShowReportsTheInitialInputs() {
-    Fixture::pressWynik();
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QCOMPARE(Fixture::resultTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
+    QVERIFY(Program::pressWynik());
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
+    QCOMPARE(Program::resultTexts(), QStringList({"30 dni", "0", "dzisiaj", "dzisiaj", "niepłodne",
                                                   utf8(kalmenar::FutureVerdicts.Other)}));
     QCOMPARE(OKBottomDlg->windowTitle(), QStringLiteral("Wynik"));
-    QCOMPARE(Fixture::focused(), OKBottomDlg->OKBtn);
+    QCOMPARE(UserInput::focused(), OKBottomDlg->OKBtn);
     QVERIFY(OKBottomDlg->OKBtn->isDefault());
     QCOMPARE(OKBottomDlg->frameGeometry().topLeft(),
              Form::centredPosition(OKBottomDlg->frameGeometry().size(),
@@ -90,37 +89,37 @@ void ResultDialogTest::readsTheInputsAtTheMomentItOpens() {
     QFETCH(bool, done);
     QFETCH(QStringList, texts);
     setInputs(period, intercourse, cycle, done);
-    Fixture::pressWynik();
-    QCOMPARE(Fixture::resultTexts(), texts);
+    QVERIFY(Program::pressWynik());
+    QCOMPARE(Program::resultTexts(), texts);
 }
 
 void ResultDialogTest::textsStayWhileVisibleAndAreRecomputedOnReopening() {
     QSignalSpy showing(OKBottomDlg, &Form::showing);
-    Fixture::pressWynik();
-    const QStringList first = Fixture::resultTexts();
+    QVERIFY(Program::pressWynik());
+    const QStringList first = Program::resultTexts();
 
     setInputs("14", "0", "28", true);
     Main->Kochali->setChecked(false);
-    Fixture::pressWynik(); // already open: only brought to the front
-    QVERIFY(Fixture::waitActive(OKBottomDlg));
-    QCOMPARE(Fixture::resultTexts(), first);
+    QVERIFY(Program::pressWynik()); // already open: only brought to the front
+    QVERIFY(UserInput::waitActive(OKBottomDlg));
+    QCOMPARE(Program::resultTexts(), first);
     QCOMPARE(showing.count(), 1);
 
-    Fixture::press(Qt::Key_Z);
+    UserInput::press(Qt::Key_Z);
     QVERIFY(!OKBottomDlg->isShown());
-    QVERIFY(Fixture::waitActive(Main));
-    Fixture::pressWynik();
+    QVERIFY(UserInput::waitActive(Main));
+    QVERIFY(Program::pressWynik());
     QCOMPARE(showing.count(), 2);
     QCOMPARE(OKBottomDlg->Label7->text(), QStringLiteral("28 dni"));
     QCOMPARE(OKBottomDlg->Label11->text(), QStringLiteral("płodne"));
 }
 
 void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
-    Fixture::pressWynik();
+    QVERIFY(Program::pressWynik());
     QVERIFY(!OKBottomDlg->close());
     QVERIFY(!OKBottomDlg->isShown());
     Main->Miesiaczka->setText("1");
-    Fixture::pressWynik();
+    QVERIFY(Program::pressWynik());
     QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
 }
 

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "Unit1.h"
 #include "Unit4.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +67,7 @@ void TranslationsTest::contextMenusArePolish() {
     QWidget* widget = Main->Miesiaczka;
     if (inInformation) {
         Informacje->showForm();
-        QVERIFY(ProgramFixture::waitActive(Informacje));
+        QVERIFY(UserInput::waitActive(Informacje));
         widget = Informacje->Miesiaczka;
     }
     QCOMPARE(contextMenuItems(widget), items);
