@@ -33,6 +33,12 @@ QChar letterOf(const QKeyEvent* key) {
     return {};
 }
 
+// Alt, with or without Shift, and no other modifier: the chord of an accelerator.
+bool isAltChord(Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    return (modifiers & Qt::AltModifier) && !(modifiers & ~(Qt::AltModifier | Qt::ShiftModifier));
+}
+
 QAbstractButton* acceleratorTarget(const Form& form, QChar letter) {
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(&form) && button->isEnabled() && mnemonic(button->text()) == letter)
@@ -43,8 +49,7 @@ QAbstractButton* acceleratorTarget(const Form& form, QChar letter) {
 
 bool handleKey(Form& form, QWidget* target, QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool alt =
-        (modifiers & Qt::AltModifier) && !(modifiers & ~(Qt::AltModifier | Qt::ShiftModifier));
+    const bool alt = isAltChord(modifiers);
     const bool plain = !(modifiers & ~Qt::ShiftModifier);
     auto* focusButton = qobject_cast<QAbstractButton*>(target);
 
@@ -98,9 +103,7 @@ bool handlePopupKey(QWidget& popup, QObject* watched, QKeyEvent* key, bool act) 
     QWidget* focus = popup.focusWidget() ? popup.focusWidget() : &popup;
     auto* form =
         popup.parentWidget() ? qobject_cast<Form*>(popup.parentWidget()->window()) : nullptr;
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (watched != focus || !form || !(modifiers & Qt::AltModifier) ||
-        (modifiers & ~(Qt::AltModifier | Qt::ShiftModifier)))
+    if (watched != focus || !form || !isAltChord(key->modifiers()))
         return false;
     if (key->key() == Qt::Key_F4) {
         if (act) {
