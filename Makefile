@@ -6,12 +6,13 @@
 FUZZ_SECONDS ?= 60
 DEPS_GROUPS = build
 
-.PHONY: deps build run test check test-asan bench fuzz package test-package format
+.PHONY: deps build run test check test-asan bench fuzz package test-package format windows test-windows
 
 test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 fuzz: DEPS_GROUPS += fuzz
 package: DEPS_GROUPS += package
+windows test-windows: DEPS_GROUPS += windows
 format: DEPS_GROUPS = format
 
 deps:
@@ -57,6 +58,17 @@ package: deps
 # build compared byte for byte.
 test-package: package
 	tests/package/check-package.sh build-release
+
+# The Windows build, cross-built against a Qt for Windows that scripts/build-qt-windows builds
+# once from Debian's own source (in ~/.cache/kalmenar): build-windows/ gets kalmenar.exe, the
+# portable zip and the installer.
+windows: deps
+	KALMENAR_QT_WINDOWS=$$(scripts/build-qt-windows) && export KALMENAR_QT_WINDOWS && \
+		cmake --preset windows && cmake --build --preset windows
+
+# Its suites, the program and the installer under Wine.
+test-windows: windows
+	ctest --preset windows
 
 format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

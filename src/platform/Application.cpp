@@ -2,18 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
-#include "BareSession.h"
 #include "KeyDispatcher.h"
+#include "SystemStart.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -36,7 +33,7 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
     // What the platform plugins say while they look for a display is noise before that line.
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
         return;
-    if (isBareSessionNotice(text))
+    if (SystemStart::isNotice(text))
         return;
     if (previousHandler)
         previousHandler(type, context, text);
@@ -57,48 +54,12 @@ QIcon iconFrom(const QString& path) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-// Any other font fits the windows' boxes worse, and their labels are clipped: one line says which
-// package brings the right one.
-void reportMissingDesktopFont(const QFont& font) {
-    const QString used = QFontInfo(font).family();
-    for (const char* fitting : {Application::DesktopFontFamily, Application::DesktopFontTwin}) {
-        if (used.compare(QLatin1String(fitting), Qt::CaseInsensitive) == 0)
-            return;
-    }
-    std::fprintf(stderr,
-                 "%s: font \"%s\" not found, install the package %s; \"%s\" is used instead\n",
-                 qPrintable(QCoreApplication::applicationName()), Application::DesktopFontFamily,
-                 Application::DesktopFontPackage, qPrintable(used));
-}
-
-// Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there: one line
-// says so instead.
-void refuseDisplayWithoutColours() {
-    constexpr int MinimumDepth = 15;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->depth() >= MinimumDepth)
-        return;
-    std::fprintf(stderr, "%s: the display has %d-bit colour; the program needs at least %d-bit\n",
-                 qPrintable(QCoreApplication::applicationName()), screen->depth(), MinimumDepth);
-    std::_Exit(1);
-}
-
-// Every window is centred at its first showing and comes back where it was left, which a Wayland
-// client cannot do: on a Wayland session that also runs an X server (XWayland) the windows go
-// through X11, unless the user has chosen a platform.
-void preferX11OnWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 // Qt's own texts (context menus, standard buttons) in Polish like every window, whatever the
 // desktop's locale. Only Qt Base's catalogue: the qt_pl meta catalogue would also load those of
-// modules the windows do not use. Where it is not installed, Qt's texts stay English.
+// modules the windows do not use.
 void installToolkitTranslation(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_pl"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_pl"), SystemStart::toolkitTranslations()))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -120,30 +81,29 @@ int& toolkitArgumentsFor(int argc, char** argv) {
 
 PlatformStartGuard::PlatformStartGuard(const QString& name) {
     startingProgram = name.toLocal8Bit();
-    prepareBareSessionStart();
-    preferX11OnWayland();
+    SystemStart::prepare();
     previousHandler = qInstallMessageHandler(startMessageHandler);
 }
 
 void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
-    endBareSessionStart();
+    SystemStart::end();
 }
 
 Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
     : PlatformStartGuard(identity.name),
       QApplication(toolkitArgumentsFor(argc, argv), toolkitArguments), m_title(identity.title) {
     release();
-    refuseDisplayWithoutColours();
+    SystemStart::refuseUnusableDisplay();
     // No display name: the platform would append it to every window's caption.
     setApplicationName(identity.name);
     setDesktopFileName(identity.desktopId);
     installToolkitTranslation(*this);
     setWindowIcon(iconFrom(identity.iconPath));
-    QFont desktopFont(QString::fromLatin1(DesktopFontFamily));
+    QFont desktopFont(SystemStart::desktopFontFamily());
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);
-    reportMissingDesktopFont(desktopFont);
+    SystemStart::reportMissingDesktopFont(desktopFont);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
     installEventFilter(new KeyDispatcher(this));

@@ -38,12 +38,7 @@ struct ApplicationIdentity {
 // No Q_OBJECT: the start guard has to be the first base, and this class adds no signals.
 class Application : private PlatformStartGuard, public QApplication {
 public:
-    // The desktop font every window is designed for (11-pixel characters on 13-pixel lines) is
-    // not free; this one is, and fits the same boxes.
-    static constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
-    // The one font with the same metrics, and the Debian package that brings the desktop font.
-    static constexpr const char* DesktopFontTwin = "Arial Narrow";
-    static constexpr const char* DesktopFontPackage = "fonts-liberation";
+    // The size of the desktop font every window is designed for (SystemStart.h names it).
     static constexpr int DesktopFontPixels = 11;
 
     // Of the command line only the program's name goes to Qt, whose options do not act.

@@ -4,11 +4,11 @@
 #include "ProgramFixture.h"
 #include "TestMain.h"
 #include "Unit4.h"
+#include "Windows1250.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
 #include <QTest>
 
 class TopicTextsTest : public ProgramSuite {
@@ -69,10 +69,7 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
     for (const QString& row : rows) {
         QVERIFY2(row.size() <= 74, qPrintable(row));
         QVERIFY2(metrics.horizontalAdvance(row) <= textWidth, qPrintable(row));
-        QStringEncoder cp1250("windows-1250");
-        QVERIFY(cp1250.isValid());
-        const QByteArray encoded = cp1250.encode(row);
-        QVERIFY2(!cp1250.hasError() && encoded.size() == row.size(), qPrintable(row));
+        QVERIFY2(isInWindows1250(row), qPrintable(row));
     }
 }
 
