@@ -4,12 +4,17 @@
 #include "ProgramFixture.h"
 #include "TestMain.h"
 #include "Unit4.h"
+#include "UserInput.h"
 #include "Windows1250.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class TopicTextsTest : public ProgramSuite {
     Q_OBJECT
@@ -38,8 +43,10 @@ void TopicTextsTest::everyTextIsLoadedWhole_data() {
     QTest::newRow("Zarodek") << 30 << 4;
 }
 
-// Each text in its pane as written: lines already broken to fit, so that none wraps, in the
-// Windows-1250 repertoire the program's texts keep to.
+// Each text in its pane as written, in the Windows-1250 repertoire the program's texts keep to:
+// each row starts a pane line of its own, and a row wider than the pane goes on in the next pane
+// line, broken between words. The rows are broken to fit the Linux font; with Windows' own a few
+// are a pixel or three wider and wrap.
 void TopicTextsTest::everyTextIsLoadedWhole() {
     QFETCH(int, lines);
     QFETCH(int, paragraphs);
@@ -49,7 +56,7 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
     const QByteArray bytes = file.readAll();
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);
-    const auto* pane = Informacje->findChild<QPlainTextEdit*>(name);
+    auto* pane = Informacje->findChild<QPlainTextEdit*>(name);
     QVERIFY(pane);
     QCOMPARE(pane->toPlainText(), text);
 
@@ -64,12 +71,30 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
     }
     QCOMPARE(started, paragraphs);
 
+    // A pane takes its width for the text when it is first shown, as when its topic is chosen.
+    UserInput::press(Qt::Key_I, Qt::AltModifier);
+    QVERIFY(UserInput::waitActive(Informacje));
+    pane->show();
     const QFontMetrics metrics(pane->font());
     const int textWidth = pane->viewport()->width() - 2 * int(pane->document()->documentMargin());
-    for (const QString& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString& row = rows[i];
         QVERIFY2(row.size() <= 74, qPrintable(row));
-        QVERIFY2(metrics.horizontalAdvance(row) <= textWidth, qPrintable(row));
         QVERIFY2(isInWindows1250(row), qPrintable(row));
+        // A pane lays a row out when it first shows it.
+        const QTextBlock block = pane->document()->findBlockByNumber(int(i));
+        pane->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        QVERIFY2(layout->lineCount() > 0, qPrintable(row));
+        if (metrics.horizontalAdvance(row) <= textWidth) {
+            QVERIFY2(layout->lineCount() == 1, qPrintable(row));
+            continue;
+        }
+        QVERIFY2(layout->lineCount() > 1, qPrintable(row));
+        for (int line = 0; line + 1 < layout->lineCount(); ++line) {
+            const QTextLine shown = layout->lineAt(line);
+            QVERIFY2(row.at(shown.textStart() + shown.textLength() - 1).isSpace(), qPrintable(row));
+        }
     }
 }
 
