@@ -9,7 +9,7 @@ DEPS_GROUPS = build
 .PHONY: deps build run test check test-asan bench fuzz package test-package format windows test-windows
 
 test check test-asan: DEPS_GROUPS += test
-bench: DEPS_GROUPS += bench
+bench: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
 package: DEPS_GROUPS += package
 windows test-windows: DEPS_GROUPS += windows
@@ -38,11 +38,13 @@ test-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: deps
+# The Windows build's row (start-up under Wine, the sizes) after the Linux figures.
+bench: windows
 	cmake --preset bench
 	cmake --build --preset bench
 	build-bench/bin/assessment_bench
 	bench/startup/run build-bench/bin
+	bench/startup/run-windows build-bench/bin build-windows
 
 # A bounded run of each target from its committed seeds (fuzz/run).
 fuzz: deps

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdio>
@@ -100,7 +101,8 @@ Application::Application(int argc, char** argv, const ApplicationIdentity& ident
     setDesktopFileName(identity.desktopId);
     installToolkitTranslation(*this);
     setWindowIcon(iconFrom(identity.iconPath));
-    QFont desktopFont(SystemStart::desktopFontFamily());
+    QFont desktopFont;
+    desktopFont.setFamilies(SystemStart::desktopFontFamilies());
     desktopFont.setPixelSize(DesktopFontPixels);
     setFont(desktopFont);
     SystemStart::reportMissingDesktopFont(desktopFont);

@@ -5,6 +5,8 @@
 // per system, compiled only there: SystemStartLinux.cpp and SystemStartWindows.cpp.
 #pragma once
 
+#include <QStringList>
+
 class QFont;
 class QString;
 
@@ -20,9 +22,10 @@ bool isNotice(const QString& text);
 // Once the QApplication stands: a display the windows cannot be drawn on ends the program with
 // one line that says why.
 void refuseUnusableDisplay();
-// The family of the font every window is designed for (11-pixel characters on 13-pixel lines).
-QString desktopFontFamily();
-// Says so where `font`, asked for by that family, resolves to a font that fits the boxes worse.
+// The families of the font every window is designed for (11-pixel characters on 13-pixel lines),
+// the first one found used.
+QStringList desktopFontFamilies();
+// Says so where `font`, asked for by those families, resolves to a font that fits the boxes worse.
 void reportMissingDesktopFont(const QFont& font);
 // The directory of Qt's own catalogues (qtbase_pl.qm).
 QString toolkitTranslations();

@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +60,8 @@ void SystemStart::refuseUnusableDisplay() {
     std::_Exit(1);
 }
 
-QString SystemStart::desktopFontFamily() {
-    return QString::fromLatin1(DesktopFontFamily);
+QStringList SystemStart::desktopFontFamilies() {
+    return {QString::fromLatin1(DesktopFontFamily)};
 }
 
 // Any other font fits the windows' boxes worse, and their labels are clipped: one line says which

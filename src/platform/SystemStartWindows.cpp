@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 void SystemStart::prepare() {}
 
@@ -17,10 +18,11 @@ bool SystemStart::isNotice(const QString&) {
 
 void SystemStart::refuseUnusableDisplay() {}
 
-// The system's own font, which every Windows has (a bitmap font, or mapped to Microsoft Sans
-// Serif), with the metrics the layouts were made for.
-QString SystemStart::desktopFontFamily() {
-    return QStringLiteral("MS Sans Serif");
+// The system's own MS Sans Serif, with the metrics the layouts were made for: first its TrueType
+// form, Microsoft Sans Serif, which every Windows since 2000 has. Qt would draw the bitmap form a
+// size too large: it asks Windows for a bitmap size's line height as the character height.
+QStringList SystemStart::desktopFontFamilies() {
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif")};
 }
 
 // Always there: nothing to say, and a program without a console would have nowhere to say it.
