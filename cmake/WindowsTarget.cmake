@@ -5,8 +5,9 @@
 # executable that needs only the system's DLLs, the same bytes from every build of one commit, and
 # suites that run under Wine.
 
-# The C++ and thread runtimes linked in; no link time in the headers, no build directory in the code.
-add_link_options(-static -Wl,--no-insert-timestamp)
+# The C++ and thread runtimes linked in; no link time in the headers, no build directory in the
+# code; a release build's executables stripped.
+add_link_options(-static -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
                     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 

@@ -5,6 +5,7 @@
 #include "SystemStart.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,13 @@ bool SystemStart::isNotice(const QString&) {
 
 void SystemStart::refuseUnusableDisplay() {}
 
-// The system's own MS Sans Serif, with the metrics the layouts were made for: first its TrueType
-// form, Microsoft Sans Serif, which every Windows since 2000 has. Qt would draw the bitmap form a
-// size too large: it asks Windows for a bitmap size's line height as the character height.
+// The system's own MS Sans Serif, with the metrics the layouts were made for: its TrueType form,
+// Microsoft Sans Serif, which every Windows since 2000 has, or else the bitmap form, which Qt draws
+// a size too large (it asks Windows for a bitmap size's line height as the character height). Only
+// an installed family is named: for one it lacks, Qt would first read every family in full.
 QStringList SystemStart::desktopFontFamilies() {
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif")};
+    const QString trueType = QStringLiteral("Microsoft Sans Serif");
+    return {QFontDatabase::hasFamily(trueType) ? trueType : QStringLiteral("MS Sans Serif")};
 }
 
 // Always there: nothing to say, and a program without a console would have nowhere to say it.
