@@ -63,9 +63,12 @@ test-package: package
 
 # The Windows build, cross-built against a Qt for Windows that scripts/build-qt-windows builds
 # once from Debian's own source (in ~/.cache/kalmenar): build-windows/ gets kalmenar.exe, the
-# portable zip and the installer.
+# portable zip and the installer. What it dates (the resources built in, the downloads) carries
+# the date of the version's changelog entry, unless SOURCE_DATE_EPOCH says otherwise, so that two
+# builds of one commit give the same bytes.
 windows: deps
 	KALMENAR_QT_WINDOWS=$$(scripts/build-qt-windows) && export KALMENAR_QT_WINDOWS && \
+		export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -S Timestamp)} && \
 		cmake --preset windows && cmake --build --preset windows
 
 # Its suites, the program and the installer under Wine.
