@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 class QPushButton;
@@ -21,7 +22,7 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Frame {
+    enum class Frame : std::uint8_t {
         Single,         // caption, system menu, minimise and close boxes; never resized
         Dialog,         // caption only
         DialogWithClose // caption and close box

@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -83,7 +84,7 @@ struct PaneEntry {
 };
 
 struct FrameEntry {
-    enum class Look {
+    enum class Look : std::uint8_t {
         Bevel, // a lowered 1-pixel outline, holding nothing
         Panel  // a lowered outer and a raised inner bevel around controls
     };

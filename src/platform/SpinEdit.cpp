@@ -48,7 +48,7 @@ class SpinArrowButton : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Direction { Up, Down };
+    enum class Direction : std::uint8_t { Up, Down };
 
     SpinArrowButton(Direction direction, QWidget* parent);
 
