@@ -7,11 +7,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -72,8 +73,19 @@ private:
     bool m_bound = false;
 };
 
+// What Qt says while `action` runs, taken from the test log.
+QStringList recorded;
+template <class Action> QStringList messagesDuring(const Action& action) {
+    recorded.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { recorded << text; });
+    action();
+    qInstallMessageHandler(previous);
+    return recorded;
+}
+
 // What the runtime directory holds where libdbus would look for the user's bus.
-enum class RuntimeDir { None, Empty, BusSocket, BusFile };
+enum class RuntimeDir : std::uint8_t { None, Empty, BusSocket, BusFile };
 
 } // namespace
 
@@ -149,14 +161,15 @@ void BareSessionTest::noRuntimeDirectoryIsMadeAndTempDirComesBack() {
     const ScopedVariable tmpdir("TMPDIR", tempPath, tempDirSet);
 
     prepareBareSessionStart();
-    // Qt gives up on its fallback, says so, and makes nothing; the guard passes over what it says.
-    QTest::ignoreMessage(QtCriticalMsg,
-                         QRegularExpression(QStringLiteral(
-                             "^QStandardPaths: error creating runtime directory '/dev/null/")));
-    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QString());
-    QVERIFY(isBareSessionNotice(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")));
-    QVERIFY(
-        isBareSessionNotice(QStringLiteral("QStandardPaths: error creating runtime directory")));
+    // Qt gives up on its fallback and makes nothing; whatever it says of that (its wording and
+    // severity differ between releases), the guard passes over.
+    QString runtimeLocation;
+    const QStringList said = messagesDuring([&runtimeLocation] {
+        runtimeLocation = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    });
+    QCOMPARE(runtimeLocation, QString());
+    for (const QString& message : said)
+        QVERIFY2(isBareSessionNotice(message), qPrintable(message));
     QVERIFY(!isBareSessionNotice(QStringLiteral("another warning")));
     endBareSessionStart();
 
