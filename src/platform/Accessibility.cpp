@@ -28,6 +28,14 @@ public:
     ContainerAccessible(QWidget* widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role) {}
 
+    // A window is named by its caption: Qt 6.4 does so itself, Qt 6.11 leaves a dialog unnamed.
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->isWindow() &&
+            widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QAccessibleInterface*> all = children();
