@@ -281,7 +281,9 @@ class AccessibleTree:
         return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def role(self, accessible):
-        return accessible.getRoleName()
+        """The role as AT-SPI defines it ("push button"), not as one release of at-spi2-core
+        spells its name (Debian 13 says "button")."""
+        return str(accessible.getRole()).removeprefix("ROLE_").replace("_", " ").lower()
 
     def children(self, accessible):
         return [child for child in accessible if child is not None]
