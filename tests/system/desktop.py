@@ -283,7 +283,7 @@ class AccessibleTree:
     def role(self, accessible):
         """The role as AT-SPI defines it ("push button"), not as one release of at-spi2-core
         spells its name (Debian 13 says "button")."""
-        return str(accessible.getRole()).removeprefix("ROLE_").replace("_", " ").lower()
+        return accessible.getRole().value_nick.replace("-", " ")
 
     def children(self, accessible):
         return [child for child in accessible if child is not None]
