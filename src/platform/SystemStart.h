@@ -16,7 +16,8 @@ namespace SystemStart {
 void prepare();
 // Once the QApplication stands: what prepare() changed for Qt's start alone is as it was.
 void end();
-// Whether a message Qt gives while it starts only reports what prepare() arranged.
+// Whether a message Qt gives while it starts is only a notice, of what prepare() arranged or of a
+// choice Qt made as it should.
 bool isNotice(const QString& text);
 
 // Once the QApplication stands: a display the windows cannot be drawn on ends the program with

@@ -34,6 +34,12 @@ void preferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// From Qt 6.8 on, Qt says so when it puts a UTF-8 locale in the place of one that is not (the C
+// locale): the program's texts are UTF-8 and drawn right either way.
+bool isLocaleSwitchNotice(const QString& text) {
+    return text.contains(u"Qt depends on a UTF-8 locale");
+}
+
 } // namespace
 
 void SystemStart::prepare() {
@@ -46,7 +52,7 @@ void SystemStart::end() {
 }
 
 bool SystemStart::isNotice(const QString& text) {
-    return isBareSessionNotice(text);
+    return isBareSessionNotice(text) || isLocaleSwitchNotice(text);
 }
 
 // Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there.
