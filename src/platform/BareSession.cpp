@@ -24,7 +24,7 @@ QByteArray savedTempDir;
 // socket owned by the user.
 bool hasUserBus() {
     const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    struct stat status {};
+    struct stat status = {};
     return !runtimeDir.isEmpty() && lstat((runtimeDir + "/bus").constData(), &status) == 0 &&
            S_ISSOCK(status.st_mode) && status.st_uid == getuid();
 }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -34,8 +35,8 @@ protected:
 
 // What a row's control is made of: Qt's class, or ours where Qt's does not behave as the
 // program's controls do.
-template <class Control> struct MadeAs { using Type = Control; };
-template <> struct MadeAs<QCheckBox> { using Type = WholeBoxCheckBox; };
+template <class Control>
+using MadeAs = std::conditional_t<std::is_same_v<Control, QCheckBox>, WholeBoxCheckBox, Control>;
 
 QString captionOf(const char* caption) {
     return QString::fromUtf8(caption);
@@ -141,7 +142,7 @@ void configure(QFrame& frame, const FrameEntry& entry) {
 } // namespace
 
 template <class Control> Control* ControlBuilder::add(const EntryFor<Control>& entry) {
-    auto* control = new typename MadeAs<Control>::Type(parentFor(&m_window, entry));
+    auto* control = new MadeAs<Control>(parentFor(&m_window, entry));
     configureCommon(*control, entry);
     configure(*control, entry);
     if (tabOrderOf(entry) != NoTab)

@@ -93,20 +93,22 @@ struct FrameEntry {
     Look look = Look::Bevel;
 };
 
-// The entry type of each kind of control.
-template <class Control> struct EntryKind;
-template <> struct EntryKind<QLabel> { using Type = LabelEntry; };
-template <> struct EntryKind<SpinEdit> { using Type = SpinEntry; };
-template <> struct EntryKind<QCheckBox> { using Type = CheckBoxEntry; };
-template <> struct EntryKind<QPushButton> { using Type = ButtonEntry; };
-template <> struct EntryKind<QComboBox> { using Type = ListEntry; };
-template <> struct EntryKind<QPlainTextEdit> { using Type = PaneEntry; };
-template <> struct EntryKind<QFrame> { using Type = FrameEntry; };
-template <class Control> using EntryFor = typename EntryKind<Control>::Type;
+// The entry type of each kind of control, declared only to be named by EntryFor.
+LabelEntry entryKindOf(QLabel*);
+SpinEntry entryKindOf(SpinEdit*);
+CheckBoxEntry entryKindOf(QCheckBox*);
+ButtonEntry entryKindOf(QPushButton*);
+ListEntry entryKindOf(QComboBox*);
+PaneEntry entryKindOf(QPlainTextEdit*);
+FrameEntry entryKindOf(QFrame*);
+template <class Control> using EntryFor = decltype(entryKindOf(static_cast<Control*>(nullptr)));
+
+// The window's member that holds a control.
+template <class Window, class Control> using MemberOf = Control* Window::*;
 
 // One control of a window: the window's member that holds it, and its entry.
 template <class Window, class Control> struct BoundControl {
-    Control* Window::*member;
+    MemberOf<Window, Control> member;
     EntryFor<Control> entry;
 };
 
@@ -114,7 +116,7 @@ template <class Window, class Control> struct BoundControl {
 // {&Window::member, {.name = ..., ...}}, the entry being that member's kind's.
 template <class Window, class... Controls> struct ControlRow {
     template <class Control>
-    ControlRow(Control* Window::*member, const EntryFor<Control>& entry)
+    ControlRow(MemberOf<Window, Control> member, const EntryFor<Control>& entry)
         : control(BoundControl<Window, Control>{member, entry}) {}
 
     std::variant<BoundControl<Window, Controls>...> control;
