@@ -4,14 +4,17 @@
 # The README's commands. Each one first installs what it needs: the build group of
 # scripts/install-deps, and the groups its own work takes.
 FUZZ_SECONDS ?= 60
+# The Debian release that test-debian tries
+RELEASE ?= trixie
 DEPS_GROUPS = build
 
-.PHONY: deps build run test check test-asan bench fuzz package test-package format windows test-windows
+.PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
+	windows test-windows
 
 test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
-package: DEPS_GROUPS += package
+package test-debian: DEPS_GROUPS += package
 windows test-windows: DEPS_GROUPS += windows
 format: DEPS_GROUPS = format
 
@@ -26,7 +29,7 @@ run: build
 	build/bin/kalmenar
 
 test: build
-	ctest --preset dev
+	ctest --preset dev -j$$(nproc)
 
 # The edit-compile-test loop: the suites of the program's own code and the lint, without the
 # system, install and package tests and clang-tidy.
@@ -60,6 +63,11 @@ package: deps
 # build compared byte for byte.
 test-package: package
 	tests/package/check-package.sh build-release
+
+# The same on another Debian release (RELEASE), in a root of its own: make test and make package
+# in a fresh copy of the tree, and the as-installed tests of that package and of this machine's.
+test-debian: deps
+	tests/package/test-release $(RELEASE)
 
 # The Windows build, cross-built against a Qt for Windows that scripts/build-qt-windows builds
 # once from Debian's own source (in ~/.cache/kalmenar): build-windows/ gets kalmenar.exe, the
