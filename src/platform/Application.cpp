@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "DesktopFont.h"
 #include "KeyDispatcher.h"
 #include "SystemStart.h"
 
 #include <QFileInfo>
-#include <QFont>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -101,11 +101,7 @@ Application::Application(int argc, char** argv, const ApplicationIdentity& ident
     setDesktopFileName(identity.desktopId);
     installToolkitTranslation(*this);
     setWindowIcon(iconFrom(identity.iconPath));
-    QFont desktopFont;
-    desktopFont.setFamilies(SystemStart::desktopFontFamilies());
-    desktopFont.setPixelSize(DesktopFontPixels);
-    setFont(desktopFont);
-    SystemStart::reportMissingDesktopFont(desktopFont);
+    DesktopFont::install(*this);
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
     installEventFilter(new KeyDispatcher(this));

@@ -38,9 +38,6 @@ struct ApplicationIdentity {
 // No Q_OBJECT: the start guard has to be the first base, and this class adds no signals.
 class Application : private PlatformStartGuard, public QApplication {
 public:
-    // The size of the desktop font every window is designed for (SystemStart.h names it).
-    static constexpr int DesktopFontPixels = 11;
-
     // Of the command line only the program's name goes to Qt, whose options do not act.
     Application(int argc, char** argv, const ApplicationIdentity& identity);
 

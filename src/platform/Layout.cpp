@@ -64,14 +64,14 @@ template <class Entry> void configureCommon(QWidget& control, const Entry& entry
     control.setObjectName(QString::fromLatin1(entry.name));
     control.setGeometry(entry.geometry);
     QFont font = control.font();
+    int pixels = DesktopFont::Pixels;
     if constexpr (requires { entry.fontPixels; })
-        font.setPixelSize(entry.fontPixels);
-    else
-        font.setPixelSize(Application::DesktopFontPixels);
+        pixels = entry.fontPixels;
+    bool bold = false;
     if constexpr (requires { entry.bold; })
-        font.setBold(entry.bold);
-    else
-        font.setBold(false);
+        bold = entry.bold;
+    font.setPixelSize(DesktopFont::pixels(pixels, bold));
+    font.setBold(bold);
     // A control that inherits the font it needs goes on inheriting it (and is scaled with its
     // window): a font of its own would make a list box build its whole drop-down list now.
     if (font != control.font())

@@ -5,7 +5,7 @@
 // window's member, and gives it its name, geometry, caption, font and place in the tab order.
 #pragma once
 
-#include "Application.h"
+#include "DesktopFont.h"
 
 #include <QRect>
 
@@ -37,7 +37,7 @@ struct LabelEntry {
     const char* name = "";
     QRect geometry;
     const char* caption = "";
-    int fontPixels = Application::DesktopFontPixels;
+    int fontPixels = DesktopFont::Pixels;
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
@@ -48,7 +48,7 @@ struct LabelEntry {
 struct SpinEntry {
     const char* name = "";
     QRect geometry;
-    int fontPixels = Application::DesktopFontPixels;
+    int fontPixels = DesktopFont::Pixels;
     int tabOrder = NoTab;
     int minValue = 0;
     int maxValue = 0;

@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-class QFont;
 class QString;
 
 namespace SystemStart {
@@ -23,11 +22,12 @@ bool isNotice(const QString& text);
 // Once the QApplication stands: a display the windows cannot be drawn on ends the program with
 // one line that says why.
 void refuseUnusableDisplay();
-// The families of the font every window is designed for (11-pixel characters on 13-pixel lines),
-// the first one found used.
+// The families of the font every window is designed for (DesktopFont), the first one found used.
 QStringList desktopFontFamilies();
-// Says so where `font`, asked for by those families, resolves to a font that fits the boxes worse.
-void reportMissingDesktopFont(const QFont& font);
+// Whether the font of `family`, which those families resolve to, is that font or its twin.
+bool isDesktopFont(const QString& family);
+// Says that the substitute `family` is used, and what brings the desktop font.
+void reportSubstituteFont(const QString& family);
 // The directory of Qt's own catalogues (qtbase_pl.qm).
 QString toolkitTranslations();
 

@@ -5,8 +5,6 @@
 #include "SystemStart.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -21,9 +19,11 @@ namespace {
 // The desktop font every window is designed for is not free; this one is, and fits the same
 // boxes.
 constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
-// The one font with the same metrics, and the Debian package that brings the desktop font.
+// The one font with the same metrics, and the Debian packages that bring the desktop font: its
+// own from Debian 13 on, fonts-liberation before.
 constexpr const char* DesktopFontTwin = "Arial Narrow";
-constexpr const char* DesktopFontPackage = "fonts-liberation";
+constexpr const char* DesktopFontPackage = "fonts-liberation-sans-narrow";
+constexpr const char* DesktopFontOldPackage = "fonts-liberation";
 
 // Every window is centred at its first showing and comes back where it was left, which a Wayland
 // client cannot do: on a Wayland session that also runs an X server (XWayland) the windows go
@@ -70,18 +70,22 @@ QStringList SystemStart::desktopFontFamilies() {
     return {QString::fromLatin1(DesktopFontFamily)};
 }
 
-// Any other font fits the windows' boxes worse, and their labels are clipped: one line says which
-// package brings the right one.
-void SystemStart::reportMissingDesktopFont(const QFont& font) {
-    const QString used = QFontInfo(font).family();
+bool SystemStart::isDesktopFont(const QString& family) {
     for (const char* fitting : {DesktopFontFamily, DesktopFontTwin}) {
-        if (used.compare(QLatin1String(fitting), Qt::CaseInsensitive) == 0)
-            return;
+        if (family.compare(QLatin1String(fitting), Qt::CaseInsensitive) == 0)
+            return true;
     }
+    return false;
+}
+
+// The substitute is drawn smaller than the windows are designed for: one line says which package
+// brings the right font, by the name each Debian release gives it.
+void SystemStart::reportSubstituteFont(const QString& family) {
     std::fprintf(stderr,
-                 "%s: font \"%s\" not found, install the package %s; \"%s\" is used instead\n",
+                 "%s: font \"%s\" not found (package %s, or %s up to Debian 12); \"%s\" is used "
+                 "instead, smaller\n",
                  qPrintable(QCoreApplication::applicationName()), DesktopFontFamily,
-                 DesktopFontPackage, qPrintable(used));
+                 DesktopFontPackage, DesktopFontOldPackage, qPrintable(family));
 }
 
 // Where it is not installed, Qt's texts stay English.

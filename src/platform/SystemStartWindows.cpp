@@ -4,7 +4,6 @@
 // Windows needs nothing arranged for Qt's start and always has a display of enough colours.
 #include "SystemStart.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -28,8 +27,13 @@ QStringList SystemStart::desktopFontFamilies() {
     return {QFontDatabase::hasFamily(trueType) ? trueType : QStringLiteral("MS Sans Serif")};
 }
 
-// Always there: nothing to say, and a program without a console would have nowhere to say it.
-void SystemStart::reportMissingDesktopFont(const QFont&) {}
+// One of the two is always there.
+bool SystemStart::isDesktopFont(const QString&) {
+    return true;
+}
+
+// Never called: a program without a console would have nowhere to say it.
+void SystemStart::reportSubstituteFont(const QString&) {}
 
 // A static Qt's own path is the build machine's: the catalogue is built into the program.
 QString SystemStart::toolkitTranslations() {

@@ -281,9 +281,10 @@ class AccessibleTree:
         return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def role(self, accessible):
-        """The role as AT-SPI defines it ("push button"), not as one release of at-spi2-core
-        spells its name (Debian 13 says "button")."""
-        return accessible.getRole().value_nick.replace("-", " ")
+        """The role by its number, as pyatspi names it ("push button"), not as one release of
+        at-spi2-core spells it (Debian 13's calls the same role "button")."""
+        role = str(self.pyatspi.Role(int(accessible.getRole())))
+        return role.removeprefix("ROLE_").replace("_", " ").lower()
 
     def children(self, accessible):
         return [child for child in accessible if child is not None]

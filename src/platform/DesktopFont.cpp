@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DesktopFont.h"
+
+#include "SystemStart.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QString>
+
+namespace {
+
+// The desktop font's lines at its character height.
+constexpr int LinePixels = 13;
+// Every letter of the program's texts and the digits, as wide as the desktop font draws them at
+// its character height (its free twin, Liberation Sans Narrow, at 11 pixels).
+constexpr const char16_t* Alphabet =
+    u"aąbcćdeęfghijklłmnńoóprsśtuwyzźżAĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ0123456789";
+constexpr int AlphabetPixels = 385;
+
+bool substitute = false;
+
+int scaled(int value, int designPixels) {
+    return (value * designPixels + DesktopFont::Pixels / 2) / DesktopFont::Pixels;
+}
+
+} // namespace
+
+namespace DesktopFont {
+
+void install(QApplication& application) {
+    QFont font;
+    font.setFamilies(SystemStart::desktopFontFamilies());
+    font.setPixelSize(Pixels);
+    const QString used = QFontInfo(font).family();
+    substitute = !SystemStart::isDesktopFont(used);
+    if (substitute) {
+        font.setPixelSize(pixels(Pixels));
+        SystemStart::reportSubstituteFont(used);
+    }
+    application.setFont(font);
+}
+
+int pixels(int designPixels, bool bold) {
+    if (!substitute)
+        return designPixels;
+    QFont font;
+    font.setFamilies(SystemStart::desktopFontFamilies());
+    const int line = scaled(LinePixels, designPixels);
+    const int alphabetWidth = scaled(AlphabetPixels, designPixels);
+    int size = designPixels;
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        font.setBold(false);
+        const bool narrowEnough =
+            QFontMetrics(font).horizontalAdvance(QString::fromUtf16(Alphabet)) <= alphabetWidth;
+        font.setBold(bold);
+        if (narrowEnough && QFontMetrics(font).height() <= line)
+            break;
+    }
+    return size;
+}
+
+} // namespace DesktopFont

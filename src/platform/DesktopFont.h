@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The font every window is designed for: the desktop's "MS Sans Serif" at 11 pixels on 13-pixel
+// lines, in the family each system has for it (SystemStart). Where the system has only a
+// substitute, its type is made small enough for the boxes designed for the desktop font: lines no
+// taller and letters no wider than its, so that nothing a user must read is clipped.
+#pragma once
+
+class QApplication;
+
+namespace DesktopFont {
+
+// The desktop font's character height.
+constexpr int Pixels = 11;
+
+// Gives `application` the desktop font, or the substitute the system has, and says so where it
+// is one.
+void install(QApplication& application);
+
+// The pixel size that stands for `designPixels` of the desktop font, bold or not: the same, unless
+// a substitute is used.
+int pixels(int designPixels, bool bold = false);
+
+} // namespace DesktopFont
