@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 // The desktop font's lines at its character height.
@@ -62,6 +64,14 @@ int pixels(int designPixels, bool bold) {
             break;
     }
     return size;
+}
+
+int accentRoom(const QFont& font) {
+    if (!substitute)
+        return 0;
+    const QFontMetrics metrics(font);
+    return std::max(0, -metrics.tightBoundingRect(QString::fromUtf16(Alphabet)).top() -
+                           metrics.ascent());
 }
 
 } // namespace DesktopFont

@@ -8,6 +8,7 @@
 #pragma once
 
 class QApplication;
+class QFont;
 
 namespace DesktopFont {
 
@@ -21,5 +22,8 @@ void install(QApplication& application);
 // The pixel size that stands for `designPixels` of the desktop font, bold or not: the same, unless
 // a substitute is used.
 int pixels(int designPixels, bool bold = false);
+// How far a label's lines in `font` move down so that the accents of a substitute, which may
+// stand taller than its ascent, are drawn whole: none for the desktop font.
+int accentRoom(const QFont& font);
 
 } // namespace DesktopFont

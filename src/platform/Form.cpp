@@ -174,6 +174,10 @@ void Form::scaleLayout() {
     for (QWidget* child : findChildren<QWidget*>()) {
         const QRect r = child->geometry();
         child->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
+        const QMargins m = child->contentsMargins();
+        if (!m.isNull())
+            child->setContentsMargins(scaled(m.left()), scaled(m.top()), scaled(m.right()),
+                                      scaled(m.bottom()));
     }
     setFixedSize(scaled(width()), scaled(height()));
 }

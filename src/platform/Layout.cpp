@@ -86,6 +86,7 @@ void configure(QLabel& label, const LabelEntry& entry) {
     label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
+    label.setContentsMargins(0, DesktopFont::accentRoom(label.font()), 0, 0);
     if (entry.picture) {
         // The icon at its own size, never scaled, in the top-left corner.
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));

@@ -43,7 +43,7 @@ private slots:
     void reappearsWhereItWasLeft_data();
     void reappearsWhereItWasLeft();
     void aboutBoxNeverChanges();
-    void aboutBoxTextsFitTheirBoxes();
+    void disclaimersAreBrokenIntoLines();
 };
 
 void DialogsTest::closeKeys_data() {
@@ -137,18 +137,8 @@ void DialogsTest::aboutBoxNeverChanges() {
     QVERIFY(first.contains("Version=Wersja " KALMENAR_VERSION));
 }
 
-// Broken at word boundaries, no text needs more than its box.
-void DialogsTest::aboutBoxTextsFitTheirBoxes() {
-    for (const QLabel* label : AboutBox->findChildren<QLabel*>()) {
-        if (label == AboutBox->ProgramIcon)
-            continue;
-        const QRect needed = QFontMetrics(label->font())
-                                 .boundingRect(QRect(QPoint(), label->size()),
-                                               Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(label->text()));
-    }
-    // The disclaimers are too long for one line and are broken, not clipped.
+// The disclaimers are too long for one line and are broken, not clipped (TextsFitTest).
+void DialogsTest::disclaimersAreBrokenIntoLines() {
     const QFontMetrics metrics(AboutBox->Label1->font());
     QVERIFY(metrics.horizontalAdvance(AboutBox->Label1->text()) > AboutBox->Label1->width());
 }

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -39,8 +38,6 @@ private slots:
     void readsTheInputsAtTheMomentItOpens();
     void textsStayWhileVisibleAndAreRecomputedOnReopening();
     void closeRequestHidesAndReopeningRecomputes();
-    void everyVerdictFitsTheVerdictArea();
-    void captionsAndValuesFitTheirBoxes();
 };
 
 void ResultDialogTest::firstShowReportsTheInitialInputs() {
@@ -121,42 +118,6 @@ void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
     Main->Miesiaczka->setText("1");
     QVERIFY(Program::pressWynik());
     QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
-}
-
-// Broken at word boundaries, every verdict stays inside the area's five lines.
-void ResultDialogTest::everyVerdictFitsTheVerdictArea() {
-    const QLabel* area = OKBottomDlg->Label6;
-    const QFontMetrics metrics(area->font());
-    for (const auto* table : {&kalmenar::PastVerdicts, &kalmenar::FutureVerdicts}) {
-        QStringList verdicts{utf8(table->Other)};
-        for (const std::string_view row : table->ByOffset)
-            verdicts << utf8(row);
-        for (const QString& verdict : verdicts) {
-            const QRect needed = metrics.boundingRect(QRect(QPoint(), area->size()),
-                                                      Qt::TextWordWrap | Qt::AlignHCenter, verdict);
-            QVERIFY2(needed.height() <= area->height() && needed.width() <= area->width(),
-                     qPrintable(verdict));
-        }
-    }
-}
-
-void ResultDialogTest::captionsAndValuesFitTheirBoxes() {
-    // The longest values the main window's ranges can produce.
-    const QStringList widestValues{"35 dni",      "35",        "30 dni temu",
-                                   "15 dni temu", "Za 15 dni", "niepłodne"};
-    for (const QLabel* value : {OKBottomDlg->Label7, OKBottomDlg->Label8, OKBottomDlg->Label9,
-                                OKBottomDlg->Label10, OKBottomDlg->Label11}) {
-        for (const QString& text : widestValues)
-            QVERIFY2(QFontMetrics(value->font()).horizontalAdvance(text) <= value->width(),
-                     qPrintable(text));
-    }
-    for (const QLabel* caption : {OKBottomDlg->Label1, OKBottomDlg->Label2, OKBottomDlg->Label3,
-                                  OKBottomDlg->Label4, OKBottomDlg->Label5}) {
-        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <=
-                     caption->width(),
-                 qPrintable(caption->text()));
-        QVERIFY(QFontMetrics(caption->font()).height() <= caption->height());
-    }
 }
 
 KALMENAR_TEST_MAIN(ResultDialogTest)

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kalmenar
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text of the four windows inside its box, accents and descenders included, in the font the
+// program draws: the desktop font, and each substitute it may fall back to where that font is
+// missing. ctest runs the suite once per font, naming the family it must be drawn in
+// (KALMENAR_EXPECTED_FONT).
+
+#include "AssessmentTexts.h"
+#include "ProgramFixture.h"
+#include "SpinEdit.h"
+#include "TestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+#include <climits>
+
+namespace {
+
+// The caption as drawn: a single "&" marks the accelerator and is not shown.
+QString drawn(QString caption) {
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Whether `label` draws `text` inside its box: broken between words where it wraps, else on its
+// one line where the label puts it, with the ink of its accents and descenders inside. Across,
+// the advance is the measure: a glyph's ink may stand a fraction of a pixel beyond it.
+bool fitsIn(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics(label.font());
+    const QRect box = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect lines = metrics.boundingRect(box, flags, text);
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int firstBaseline = lines.top() + metrics.ascent();
+    const int lastBaseline = lines.bottom() + 1 - metrics.descent();
+    return lines.left() >= box.left() && lines.right() <= box.right() &&
+           lines.bottom() <= box.bottom() && firstBaseline + ink.top() >= 0 &&
+           lastBaseline + ink.bottom() < label.height();
+}
+
+// Each distinct text of each of the result dialog's six values over the main window's ranges,
+// which its fields give away by clamping.
+QList<QSet<QString>> everyResultText() {
+    const auto range = [](SpinEdit* field) {
+        field->setValue(INT_MIN);
+        const int low = field->value();
+        field->setValue(INT_MAX);
+        return std::pair{low, field->value()};
+    };
+    const auto [firstPeriod, lastPeriod] = range(Main->Miesiaczka);
+    const auto [firstIntercourse, lastIntercourse] = range(Main->Stosunek);
+    const auto [shortest, longest] = range(Main->Cykl);
+    QList<QSet<QString>> texts(6);
+    for (int cycle = shortest; cycle <= longest; ++cycle) {
+        for (int period = firstPeriod; period <= lastPeriod; ++period) {
+            for (int intercourse = firstIntercourse; intercourse <= lastIntercourse;
+                 ++intercourse) {
+                for (const bool done : {false, true}) {
+                    const QStringList report =
+                        textsOf(reportFor({cycle, period, intercourse, done}));
+                    for (qsizetype i = 0; i < report.size(); ++i)
+                        texts[i] << report[i];
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TextsFitTest : public ProgramSuite {
+    Q_OBJECT
+
+private slots:
+    void drawnInTheFontNamed();
+    void everyLabelFits();
+    void everyResultFits();
+    void everyButtonFits();
+    void listEntriesFit();
+};
+
+void TextsFitTest::drawnInTheFontNamed() {
+    const QString expected = qEnvironmentVariable("KALMENAR_EXPECTED_FONT");
+    if (expected.isEmpty())
+        QSKIP("no font named for this run");
+    QCOMPARE(QFontInfo(OKBottomDlg->Label1->font()).family(), expected);
+}
+
+// Both questions of the main window's second label, and every label of the dialogs as they show
+// at start.
+void TextsFitTest::everyLabelFits() {
+    for (const bool done : {false, true}) {
+        Main->Kochali->setChecked(done);
+        for (const Form* window : Program::windows()) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    QVERIFY2(fitsIn(*label, label->text()), qPrintable(label->text()));
+            }
+        }
+    }
+}
+
+void TextsFitTest::everyResultFits() {
+    const QList<QLabel*> labels{OKBottomDlg->Label7,  OKBottomDlg->Label8,  OKBottomDlg->Label9,
+                                OKBottomDlg->Label10, OKBottomDlg->Label11, OKBottomDlg->Label6};
+    const QList<QSet<QString>> texts = everyResultText();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (const QString& text : texts[i])
+            QVERIFY2(fitsIn(*labels[i], text), qPrintable(text));
+    }
+}
+
+// The caption inside the button's frame, or beside the check box's mark.
+void TextsFitTest::everyButtonFits() {
+    for (const Form* window : Program::windows()) {
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty())
+                continue; // the spin fields' arrows
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool box = qobject_cast<const QCheckBox*>(button);
+            const QRect room = button->style()->subElementRect(
+                box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+            const QFontMetrics metrics(button->font());
+            const QString text = drawn(button->text());
+            QVERIFY2(metrics.horizontalAdvance(text) <= room.width() &&
+                         metrics.height() <= room.height(),
+                     qPrintable(text));
+        }
+    }
+}
+
+void TextsFitTest::listEntriesFit() {
+    const QComboBox* list = Informacje->ComboBox1;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(metrics.horizontalAdvance(list->itemText(i)) <= field.width(),
+                 qPrintable(list->itemText(i)));
+}
+
+KALMENAR_TEST_MAIN(TextsFitTest)
+
+#include "TextsFitTest.moc"
