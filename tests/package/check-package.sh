@@ -5,7 +5,7 @@
 # lintian at its strictest says nothing of the source package nor of the binary, the binary has
 # every hardening feature, the description fits 80 columns, both manual pages are there, the
 # as-installed tests pass (autopkgtest), and a second build from the same tree, in another
-# directory, later and in another time zone, is the same file byte for byte.
+# directory, later, in another time zone and without the suites, is the same file byte for byte.
 #
 #   tests/package/check-package.sh OUT_DIR
 set -euo pipefail
@@ -54,9 +54,11 @@ done
 
 "$root/tests/package/run-autopkgtest" "$deb" "$dsc" || fail "autopkgtest of $deb_name"
 
-# The second build: another directory, another time, another time zone and umask.
+# The second build: another directory, another time, another time zone and umask, and without the
+# suites (nocheck), which the first build ran and which leave no trace in the package.
 second=$root/build-repro
-TZ=UTC-14 bash -c 'umask 0002 && exec "$@"' - "$root/scripts/build-package" "$second" >/dev/null
+TZ=UTC-14 DEB_BUILD_OPTIONS=nocheck bash -c 'umask 0002 && exec "$@"' - \
+    "$root/scripts/build-package" "$second" >/dev/null
 if cmp "$deb" "$second/$deb_name" >&2; then
     echo "reproducible: $deb_name and build-repro/$deb_name are identical"
 else
