@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -67,11 +68,16 @@ int pixels(int designPixels, bool bold) {
 }
 
 int accentRoom(const QFont& font) {
-    if (!substitute)
-        return 0;
+    // A window has a few fonts and many labels.
+    static QHash<QString, int> rooms;
+    const QString key = font.key();
+    if (const auto known = rooms.constFind(key); known != rooms.cend())
+        return *known;
     const QFontMetrics metrics(font);
-    return std::max(0, -metrics.tightBoundingRect(QString::fromUtf16(Alphabet)).top() -
-                           metrics.ascent());
+    const int room = std::max(0, -metrics.tightBoundingRect(QString::fromUtf16(Alphabet)).top() -
+                                     metrics.ascent());
+    rooms.insert(key, room);
+    return room;
 }
 
 } // namespace DesktopFont

@@ -22,8 +22,9 @@ void install(QApplication& application);
 // The pixel size that stands for `designPixels` of the desktop font, bold or not: the same, unless
 // a substitute is used.
 int pixels(int designPixels, bool bold = false);
-// How far a label's lines in `font` move down so that the accents of a substitute, which may
-// stand taller than its ascent, are drawn whole: none for the desktop font.
+// How far a label's lines in `font` move down so that its accents are drawn whole where they
+// stand taller than the ascent Qt gives the font: DejaVu Sans's do, and from Qt 6.11 on, which
+// reads a shorter ascent from Liberation Sans Narrow, so do its capitals and ascenders.
 int accentRoom(const QFont& font);
 
 } // namespace DesktopFont

@@ -29,6 +29,7 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -38,20 +39,21 @@ QString drawn(QString caption) {
     return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
-// Whether `label` draws `text` inside its box: broken between words where it wraps, else on its
-// one line where the label puts it, with the ink of its accents and descenders inside. Across,
-// the advance is the measure: a glyph's ink may stand a fraction of a pixel beyond it.
+// Whether `label` draws `text` inside its box, broken between words where it wraps, else on its
+// one line, where the label puts them: the ink of the first line's accents and of the last line's
+// descenders inside the label, whose edges clip it. Across, the advance is the measure: a glyph's
+// ink may stand a fraction of a pixel beyond it.
 bool fitsIn(const QLabel& label, const QString& text) {
     const QFontMetrics metrics(label.font());
     const QRect box = label.contentsRect();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect lines = metrics.boundingRect(box, flags, text);
     const QRect ink = metrics.tightBoundingRect(text);
+    const int lineCount = std::max(1, qRound(qreal(lines.height()) / metrics.lineSpacing()));
     const int firstBaseline = lines.top() + metrics.ascent();
-    const int lastBaseline = lines.bottom() + 1 - metrics.descent();
+    const int lastBaseline = firstBaseline + (lineCount - 1) * metrics.lineSpacing();
     return lines.left() >= box.left() && lines.right() <= box.right() &&
-           lines.bottom() <= box.bottom() && firstBaseline + ink.top() >= 0 &&
-           lastBaseline + ink.bottom() < label.height();
+           firstBaseline + ink.top() >= 0 && lastBaseline + ink.bottom() < label.height();
 }
 
 // Each distinct text of each of the result dialog's six values over the main window's ranges,
