@@ -201,6 +201,16 @@ void Form::setVisible(bool visible) {
         create();
         WindowFrame::apply(*this, m_frame, isMainForm(), Application::instance()->title());
     }
+    if (!visible && isVisible()) {
+        m_focusWhenHidden = focusWidget();
+    } else if (visible && !isVisible()) {
+        // Set while the window is hidden, the focus only moves in the window's memory: its
+        // activation then gives it to that control, as to any remembered one.
+        QWidget* control = m_focusWhenHidden;
+        if (control && control != focusWidget() && control->isVisibleTo(this) &&
+            control->isEnabled())
+            control->setFocus();
+    }
     QWidget::setVisible(visible);
 }
 
