@@ -4,8 +4,9 @@
 // A top-level window of the program. Adds to QWidget what every one of its windows follows: the
 // show / hide / close-request operations with a show-handler that runs only when a hidden window
 // is shown, centring at the first show only, the layout-scaling rule, activation passing to the
-// frontmost remaining window, the focused control kept across hiding and showing, a default
-// button (pressed by the program's KeyDispatcher), and one minimise for the whole program.
+// frontmost remaining window, the focused control kept across hiding and showing and left as
+// in an active window when the focus moves in one that is not, a default button (pressed by the
+// program's KeyDispatcher), and one minimise for the whole program.
 #pragma once
 
 #include "Application.h"
@@ -76,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void focusMoved(QObject* control);
     void centre();
     void programMinimised(bool minimised);
     void minimisedOnItsOwn(bool minimised);
@@ -91,6 +93,8 @@ private:
     // (its open list's popup closing hands the activation back to it), which moves the focus of
     // the hidden window on to the next control.
     QPointer<QWidget> m_focusWhenHidden;
+    // The control that has, or last had, the focus in this window.
+    QPointer<QWidget> m_focusedControl;
     QPointer<QPushButton> m_defaultButton;
     // The main window's: the program's windows as they were stacked when it was minimised, the
     // active one first.

@@ -313,3 +313,32 @@ class AccessibleTree:
     def key_binding(self, accessible):
         action = accessible.queryAction()
         return action.getKeyBinding(0) if action.nActions else ""
+
+    def labelled_by(self, container, caption):
+        """The child of `container` that the label `caption` labels."""
+        for child in self.children(container):
+            if self.relations(child, self.pyatspi.RELATION_LABELLED_BY) == [caption]:
+                return child
+        raise Failure(f'nothing labelled "{caption}"')
+
+    def text(self, accessible):
+        return accessible.queryText().getText(0, -1)
+
+    def actions(self, accessible):
+        """The names of the actions `accessible` offers, if any."""
+        try:
+            action = accessible.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(i) for i in range(action.nActions)]
+
+    def do_action(self, accessible, name):
+        """Does the action `name` ("Press", "Toggle") of `accessible`, as a screen reader, switch
+        access or voice control does: nothing moves the focus first."""
+        from gi.repository import GLib
+        names = self.actions(accessible)
+        expect(name in names, f'"{accessible.name}" offers the actions {names}, not "{name}"')
+        try:
+            accessible.queryAction().doAction(names.index(name))
+        except GLib.Error as error:  # the program did not answer: a message box holds it
+            raise Failure(f'"{name}" on "{accessible.name}" got no answer: {error.message}')
