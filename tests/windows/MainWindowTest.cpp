@@ -22,7 +22,7 @@
 
 namespace {
 
-// The ways a button or the check box can be pressed without the user first moving the focus
+// How a button or the check box is pressed here, none of them after the user moved the focus
 // onto it.
 enum Press {
     ByMouse,
