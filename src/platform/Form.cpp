@@ -7,13 +7,16 @@
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +70,10 @@ Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m
 }
 
 Form::~Form() {
+    // The native window goes with the QWidget part, telling of the focus on its way: not to this
+    // part, gone by then.
+    if (QWindow* handle = windowHandle())
+        disconnect(handle, nullptr, this, nullptr);
     std::erase(allForms(), this);
     std::erase(stackingOrder(), this);
 }
@@ -204,8 +211,31 @@ void Form::setVisible(bool visible) {
         m_frameGiven = true;
         create();
         WindowFrame::apply(*this, m_frame, isMainForm(), Application::instance()->title());
+        connect(windowHandle(), &QWindow::focusObjectChanged, this, &Form::focusMoved);
+    }
+    if (!visible && isVisible()) {
+        m_focusWhenHidden = focusWidget();
+    } else if (visible && !isVisible()) {
+        // Set while the window is hidden, the focus only moves in the window's memory: its
+        // activation then gives it to that control, as to any remembered one.
+        QWidget* control = m_focusWhenHidden;
+        if (control && control != focusWidget() && control->isVisibleTo(this) &&
+            control->isEnabled())
+            control->setFocus();
     }
     QWidget::setVisible(visible);
+}
+
+// Qt tells a control that loses the focus only in the active window. In another (a screen
+// reader can press a button of any window, and a click may come before the window manager's
+// activation) the control is told here, as it would be there, so that it is left all the same: a
+// spin field being edited is brought into its range.
+void Form::focusMoved(QObject* control) {
+    QWidget* left = std::exchange(m_focusedControl, qobject_cast<QWidget*>(control));
+    if (left && control && left != control && !isActiveWindow()) {
+        QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(left, &leaving);
+    }
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -4,8 +4,9 @@
 // A top-level window of the program. Adds to QWidget what every one of its windows follows: the
 // show / hide / close-request operations with a show-handler that runs only when a hidden window
 // is shown, centring at the first show only, the layout-scaling rule, activation passing to the
-// frontmost remaining window, a default button (pressed by the program's KeyDispatcher), and one
-// minimise for the whole program.
+// frontmost remaining window, the focused control kept across hiding and showing and left as
+// in an active window when the focus moves in one that is not, a default button (pressed by the
+// program's KeyDispatcher), and one minimise for the whole program.
 #pragma once
 
 #include "Application.h"
@@ -77,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void focusMoved(QObject* control);
     void centre();
     void programMinimised(bool minimised);
     void minimisedOnItsOwn(bool minimised);
@@ -87,6 +89,13 @@ private:
     bool m_centringPending = true;
     bool m_frameCheckPending = false; // the real frame may differ from the one centring assumed
     bool m_hiddenByMinimise = false;
+    // The control that had the focus when the window was last hidden. Qt's own memory of it is
+    // not enough: a window that was active when hidden may still be activated by the platform
+    // (its open list's popup closing hands the activation back to it), which moves the focus of
+    // the hidden window on to the next control.
+    QPointer<QWidget> m_focusWhenHidden;
+    // The control that has, or last had, the focus in this window.
+    QPointer<QWidget> m_focusedControl;
     QPointer<QPushButton> m_defaultButton;
     // The main window's: the program's windows as they were stacked when it was minimised, the
     // active one first.

@@ -3,6 +3,7 @@
 
 #include "KeyDispatcher.h"
 
+#include "ButtonPress.h"
 #include "Form.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,7 @@ bool handleKey(Form& form, QWidget* target, QKeyEvent* key) {
     // Alt + letter anywhere, or the bare letter on a button or check box.
     if (const QChar letter = letterOf(key); !letter.isNull() && (alt || (plain && focusButton))) {
         if (QAbstractButton* accelerated = acceleratorTarget(form, letter)) {
-            accelerated->click();
+            ButtonPress::pressByAccelerator(*accelerated);
             return true;
         }
         return false;
@@ -116,7 +117,7 @@ bool handlePopupKey(QWidget& popup, QObject* watched, QKeyEvent* key, bool act) 
     QAbstractButton* accelerated = letter.isNull() ? nullptr : acceleratorTarget(*form, letter);
     if (accelerated && act) {
         closePopups();
-        accelerated->click();
+        ButtonPress::pressByAccelerator(*accelerated);
     }
     return accelerated;
 }

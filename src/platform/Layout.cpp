@@ -4,6 +4,7 @@
 #include "Layout.h"
 
 #include "Accessibility.h"
+#include "ButtonPress.h"
 #include "ListBox.h"
 #include "SpinEdit.h"
 #include "TextPane.h"
@@ -103,6 +104,7 @@ void configure(SpinEdit& field, const SpinEntry& entry) {
 
 void configure(QCheckBox& box, const CheckBoxEntry& entry) {
     box.setText(captionOf(entry.caption));
+    ButtonPress::setUp(box);
 }
 
 void configure(QPushButton& button, const ButtonEntry& entry) {
@@ -111,6 +113,7 @@ void configure(QPushButton& button, const ButtonEntry& entry) {
     // would make two captions with the same letter only move the focus.
     button.setShortcut(QKeySequence());
     button.setAutoDefault(false);
+    ButtonPress::setUp(button);
 }
 
 void configure(QComboBox& list, const ListEntry& entry) {

@@ -173,6 +173,12 @@ void SpinEdit::setValue(int value) {
     setText(QString::number(std::clamp(value, m_minValue, m_maxValue)));
 }
 
+void SpinEdit::bringIntoRange() {
+    const int read = value();
+    if (std::clamp(read, m_minValue, m_maxValue) != read)
+        setValue(read);
+}
+
 QWidget* SpinEdit::upButton() const {
     return m_upButton;
 }
@@ -238,11 +244,8 @@ void SpinEdit::focusInEvent(QFocusEvent* event) {
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     m_awayWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
-    if (isLeavingForAnotherControl(event->reason())) {
-        const int read = value();
-        if (std::clamp(read, m_minValue, m_maxValue) != read)
-            setValue(read);
-    }
+    if (isLeavingForAnotherControl(event->reason()))
+        bringIntoRange();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -27,6 +27,9 @@ public:
     // Clamps `value` to the range and writes its decimal form, which like any text is cut to
     // maxLength().
     void setValue(int value);
+    // What leaving the field does to its text: a value outside the range is set, and so clamped;
+    // any other text (in range, unreadable, not in its normal form) stays as it is.
+    void bringIntoRange();
 
     QWidget* upButton() const;
     QWidget* downButton() const;

@@ -3,19 +3,30 @@
 
 // The frame and taskbar entry on X11, told to the window manager in the properties it reads.
 //
-// The dialogs keep the normal window type. Openbox, xfwm4 and KWin take a window of the dialog
-// type that names no window it is transient for as transient for its whole window group, which Qt
-// gives every window of the program, and keep it above the main window; a user must be able to
-// bring the main window in front of an open dialog. So the frame is described by the Motif hints
-// (functions and decorations: no minimise or maximise, a close box only where the window has one,
-// no window-menu button, which xfwm4 draws as the icon), which xfwm4 and KWin honour, by an empty
-// icon, which is what every window manager that draws one (openbox too) then shows, and the
-// taskbar by the skip-taskbar and skip-pager states, which every taskbar and pager honours.
-// Openbox ignores the Motif functions for its buttons on purpose, so there the dialogs keep their
-// minimise and close buttons.
+// What the common window managers honour for a dialog's frame (tried under openbox 3.6 and
+// xfwm4 4.18):
+// - fixed-size normal hints (minimum = maximum, which Qt sets): neither allows maximising; xfwm4
+//   then draws no maximise box, openbox still draws one, which does nothing;
+// - the Motif functions and decorations (no minimise or maximise, a close box only where the
+//   window has one, no window-menu button, which xfwm4 draws as the icon): xfwm4 honours them;
+//   openbox ignores the functions for its buttons on purpose, and always draws a close box;
+// - the window type: openbox takes the minimise and maximise boxes off a menu or a toolbar, and
+//   off nothing else. It takes a dialog, a toolbar or a menu that names no window it is
+//   transient for as transient for its whole window group (which Qt gives every window of the
+//   program), and keeps it above the main window, as xfwm4 does with a dialog; transient for the
+//   main window a dialog would be kept above it by both. A user must be able to bring the main
+//   window in front of an open dialog. xfwm4 neither focuses a toolbar it maps nor offers it to
+//   Alt+Tab.
+// So the dialogs keep the normal window type and their group, and carry the Motif hints; under
+// openbox alone they are toolbars outside any window group, which gives them the caption and the
+// close box only, stacked, activated and reached by Alt+Tab as any window. Openbox is recognised
+// by name at every show: the window manager may have changed while a dialog was hidden. An empty
+// icon is what every window manager that draws one then shows, and the skip-taskbar and
+// skip-pager states keep the dialogs off every taskbar and pager.
 
 #include "WindowFrame.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QString>
@@ -24,6 +35,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -39,6 +51,9 @@ constexpr std::uint32_t MotifFunctionMove = 1u << 2;
 constexpr std::uint32_t MotifFunctionClose = 1u << 5;
 constexpr std::uint32_t MotifDecorationBorder = 1u << 1;
 constexpr std::uint32_t MotifDecorationTitle = 1u << 3;
+// WM_HINTS: nine fields, the first the flags of those given, the last the window group.
+constexpr std::size_t WmHintsFields = 9;
+constexpr std::uint32_t WmHintsWindowGroup = 1u << 6;
 
 xcb_connection_t* connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -62,6 +77,22 @@ void setProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
                         values.data());
 }
 
+// The value of `property` of `window` in units of its format, or nothing if it has none of this
+// type and format.
+template <class Value>
+std::vector<Value> readProperty(xcb_connection_t* connection, xcb_window_t window,
+                                xcb_atom_t property, xcb_atom_t type) {
+    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<Value> values;
+    if (reply && reply->format == 8 * sizeof(Value) && reply->type == type) {
+        const auto* first = static_cast<const Value*>(xcb_get_property_value(reply));
+        values.assign(first, first + xcb_get_property_value_length(reply) / sizeof(Value));
+    }
+    std::free(reply);
+    return values;
+}
+
 void setText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
              xcb_atom_t type, const QByteArray& text) {
     setProperty(connection, window, property, type, std::vector<char>(text.begin(), text.end()));
@@ -72,14 +103,8 @@ void setText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
 void addStates(xcb_connection_t* connection, xcb_window_t window,
                std::initializer_list<const char*> names) {
     const xcb_atom_t stateAtom = atom(connection, "_NET_WM_STATE");
-    const auto cookie = xcb_get_property(connection, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    std::vector<xcb_atom_t> states;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states.assign(first, first + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
+    std::vector<xcb_atom_t> states =
+        readProperty<xcb_atom_t>(connection, window, stateAtom, XCB_ATOM_ATOM);
     for (const char* name : names) {
         if (const xcb_atom_t state = atom(connection, name); !std::ranges::count(states, state))
             states.push_back(state);
@@ -87,11 +112,47 @@ void addStates(xcb_connection_t* connection, xcb_window_t window,
     setProperty(connection, window, stateAtom, XCB_ATOM_ATOM, states);
 }
 
-class OffTheTaskbar : public QObject {
-public:
-    explicit OffTheTaskbar(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+// Whether the window manager managing `window`'s screen is openbox, by the name it gives itself
+// on the check window it names on the root window.
+bool underOpenbox(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(geometry);
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto named = readProperty<xcb_window_t>(connection, root, check, XCB_ATOM_WINDOW);
+    // A check window that does not name itself is left over from a window manager that is gone.
+    if (named.size() != 1 ||
+        readProperty<xcb_window_t>(connection, named[0], check, XCB_ATOM_WINDOW) != named)
+        return false;
+    const auto name = readProperty<char>(connection, named[0], atom(connection, "_NET_WM_NAME"),
+                                         atom(connection, "UTF8_STRING"));
+    return QByteArray(name.data(), qsizetype(name.size())) == "Openbox";
+}
 
-    // Qt maps the window after the show event, keeping the states it finds.
+// The window type, and the window group Qt gave the window (its client leader), or none.
+void setTypeAndGroup(xcb_connection_t* connection, xcb_window_t window, const char* type,
+                     bool inGroup) {
+    setProperty(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                std::vector<xcb_atom_t>{atom(connection, type)});
+    auto hints =
+        readProperty<std::uint32_t>(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    const auto leader = readProperty<xcb_window_t>(
+        connection, window, atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
+    if (hints.size() < WmHintsFields || leader.size() != 1)
+        return;
+    hints[0] = inGroup ? hints[0] | WmHintsWindowGroup : hints[0] & ~WmHintsWindowGroup;
+    hints[WmHintsFields - 1] = inGroup ? leader[0] : 0;
+    setProperty(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
+}
+
+// What a dialog's window manager reads when it starts managing the dialog, given before each
+// show.
+class DialogFrame : public QObject {
+public:
+    explicit DialogFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    // Qt maps the window after the show event, keeping what it finds.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
             apply(*static_cast<QWidget*>(watched));
@@ -99,9 +160,15 @@ public:
     }
 
     static void apply(const QWidget& window) {
-        if (xcb_connection_t* connection = ::connection())
-            addStates(connection, static_cast<xcb_window_t>(window.winId()),
-                      {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        xcb_connection_t* connection = ::connection();
+        if (!connection)
+            return;
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        addStates(connection, id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        const bool openbox = underOpenbox(connection, id);
+        setTypeAndGroup(connection, id,
+                        openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_NORMAL",
+                        !openbox);
     }
 };
 
@@ -130,7 +197,6 @@ void WindowFrame::apply(QWidget& window, Form::Frame frame, bool mainWindow,
     // One fully transparent pixel: a window manager draws no icon of its own in its place.
     setProperty(connection, id, atom(connection, "_NET_WM_ICON"), XCB_ATOM_CARDINAL,
                 std::vector<std::uint32_t>{1, 1, 0});
-    OffTheTaskbar::apply(window);
-    new OffTheTaskbar(window);
+    new DialogFrame(window);
     xcb_flush(connection);
 }

@@ -94,6 +94,13 @@ void TOKBottomDlg::OKBtnClick() {
 }
 
 void TOKBottomDlg::FormShow() {
+    // The inputs are read as the main window's fields stand once left. Pressing "Wynik" has left
+    // the field being edited; one that no one left (the dialog brought back by the window manager
+    // while a field is being edited) or that never had the focus (a screen reader can set a
+    // field's text) is brought into its range here all the same, so that the main window shows
+    // what the report is for and the assessment always has a report for its input.
+    for (SpinEdit* field : {Main->Cykl, Main->Miesiaczka, Main->Stosunek})
+        field->bringIntoRange();
     const kalmenar::TCycleInput input{
         .CycleLength = Main->Cykl->value(),
         .DaysSincePeriod = Main->Miesiaczka->value(),

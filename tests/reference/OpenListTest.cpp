@@ -44,6 +44,8 @@ private slots:
     void keysThatMoveNothingChooseNothing();
     void windowKeysActInTheOpenList_data();
     void windowKeysActInTheOpenList();
+    void focusComesBackToTheListAfterTheWindowKeys_data();
+    void focusComesBackToTheListAfterTheWindowKeys();
 };
 
 void OpenListTest::keysShowTheirTopicAtOnce_data() {
@@ -137,6 +139,42 @@ void OpenListTest::windowKeysActInTheOpenList() {
     QVERIFY(!Informacje->isVisible());
     QVERIFY(!opened->isVisible());
     QCOMPARE(Informacje->ComboBox1->currentIndex(), -1);
+}
+
+void OpenListTest::focusComesBackToTheListAfterTheWindowKeys_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("topicShown"); // Down in the closed list first, as a user picks one
+    // clang-format off
+    QTest::newRow("Alt+Z, a topic shown")   << Qt::Key_Z  << true;
+    QTest::newRow("Alt+F4, a topic shown")  << Qt::Key_F4 << true;
+    QTest::newRow("Alt+Z, the blank pane")  << Qt::Key_Z  << false;
+    QTest::newRow("Alt+F4, the blank pane") << Qt::Key_F4 << false;
+    // clang-format on
+}
+
+// Hidden while its list was open, the window still remembers the list as its focused control:
+// shown again, a Down changes the topic, not the caret of a pane.
+void OpenListTest::focusComesBackToTheListAfterTheWindowKeys() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, topicShown);
+    Main->Button3->click();
+    QVERIFY(UserInput::waitActive(Informacje));
+    UserInput::press(Qt::Key_Tab);
+    QCOMPARE(UserInput::focused(), Informacje->ComboBox1);
+    if (topicShown)
+        UserInput::press(Qt::Key_Down);
+    UserInput::press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(Informacje->ComboBox1->view()->isVisible());
+    QTest::keyClick(Informacje->windowHandle(), key, Qt::AltModifier);
+    QVERIFY(!Informacje->isVisible());
+    QVERIFY(UserInput::waitActive(Main));
+
+    UserInput::press(Qt::Key_I, Qt::AltModifier);
+    QVERIFY(UserInput::waitActive(Informacje));
+    QCOMPARE(UserInput::focused(), Informacje->ComboBox1);
+    const int before = Informacje->ComboBox1->currentIndex();
+    UserInput::press(Qt::Key_Down);
+    QCOMPARE(Informacje->ComboBox1->currentIndex(), before + 1);
 }
 
 KALMENAR_TEST_MAIN(OpenListTest)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for the system tests: an X server (Xvfb), a desktop bus with the
-accessibility bus behind it, optionally a window manager (openbox), and the program on the
+accessibility bus behind it, optionally a window manager (openbox or xfwm4), and the program on the
 desktop's own platform, driven by keys (xdotool). Everything it starts it stops again. Under
 xvfb-run and dbus-run-session it takes the X server and the bus it is given.
 
@@ -56,10 +56,20 @@ def poll(condition, what, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+# The window managers a desktop may run, each as it is started.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    # Its settings come from xfconfd, which the desktop bus starts on demand.
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+}
+
+
 class Desktop:
-    def __init__(self, window_manager=False, own_servers=True):
+    def __init__(self, window_manager=None, own_servers=True):
+        """`window_manager` names one of WINDOW_MANAGERS, or None for none."""
         servers = ["Xvfb", "dbus-daemon"] if own_servers else []
-        for tool in servers + ["xdotool"] + (["openbox", "xprop", "xwininfo"] if window_manager else []):
+        wm_tools = [window_manager, "xprop", "xwininfo"] if window_manager else []
+        for tool in servers + ["xdotool"] + wm_tools:
             if not shutil.which(tool):
                 raise Failure(f"{tool} is missing (scripts/install-deps installs it)")
         self.window_manager = window_manager
@@ -90,8 +100,8 @@ class Desktop:
 
         if self.window_manager:
             self.processes.append(subprocess.Popen(
-                ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                stderr=open(os.path.join(self.work, "openbox.log"), "w")))
+                WINDOW_MANAGERS[self.window_manager], stdout=subprocess.DEVNULL,
+                stderr=open(os.path.join(self.work, self.window_manager + ".log"), "w")))
             poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._root_property(
                 "_NET_SUPPORTING_WM_CHECK"), "the window manager")
 
@@ -229,8 +239,12 @@ class Desktop:
     def keys(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
 
-    def minimise(self, window):
+    def request_minimise(self, window):
+        """What a minimise box asks of the window manager, which may refuse."""
         subprocess.run(["xdotool", "windowminimize", str(window)], check=True)
+
+    def minimise(self, window):
+        self.request_minimise(window)
         poll(lambda: self.is_iconic(window), f"window {window} to be minimised")
 
     def activate(self, window):
@@ -316,3 +330,32 @@ class AccessibleTree:
     def key_binding(self, accessible):
         action = accessible.queryAction()
         return action.getKeyBinding(0) if action.nActions else ""
+
+    def labelled_by(self, container, caption):
+        """The child of `container` that the label `caption` labels."""
+        for child in self.children(container):
+            if self.relations(child, self.pyatspi.RELATION_LABELLED_BY) == [caption]:
+                return child
+        raise Failure(f'nothing labelled "{caption}"')
+
+    def text(self, accessible):
+        return accessible.queryText().getText(0, -1)
+
+    def actions(self, accessible):
+        """The names of the actions `accessible` offers, if any."""
+        try:
+            action = accessible.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(i) for i in range(action.nActions)]
+
+    def do_action(self, accessible, name):
+        """Does the action `name` ("Press", "Toggle") of `accessible`, as a screen reader, switch
+        access or voice control does: nothing moves the focus first."""
+        from gi.repository import GLib
+        names = self.actions(accessible)
+        expect(name in names, f'"{accessible.name}" offers the actions {names}, not "{name}"')
+        try:
+            accessible.queryAction().doAction(names.index(name))
+        except GLib.Error as error:  # the program did not answer: a message box holds it
+            raise Failure(f'"{name}" on "{accessible.name}" got no answer: {error.message}')

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ErrorBoxWatcher.h"
 #include "ProgramFixture.h"
 #include "ProgramIdentity.h"
 #include "SpinEdit.h"
@@ -19,6 +20,39 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+
+// How a button or the check box is pressed here, none of them after the user moved the focus
+// onto it.
+enum Press {
+    ByMouse,
+    // As a screen reader, switch access or voice control presses it: the focus is not moved
+    // first.
+    ByAccessibleAction,
+    // A press made by the program itself.
+    ByClick,
+};
+
+void press(QAbstractButton* control, Press how) {
+    switch (how) {
+    case ByMouse:
+        QTest::mouseClick(control, Qt::LeftButton);
+        break;
+    case ByAccessibleAction: {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(control)->actionInterface();
+        actions->doAction(control->isCheckable() ? QAccessibleActionInterface::toggleAction()
+                                                 : QAccessibleActionInterface::pressAction());
+        break;
+    }
+    case ByClick:
+        control->click();
+        break;
+    }
+}
+
+} // namespace
+
 class MainWindowTest : public ProgramSuite {
     Q_OBJECT
 
@@ -36,6 +70,8 @@ private slots:
     void acceleratorsOpenWindowsWithoutLeavingTheField();
     void bareLetterInASpinFieldIsRefused();
     void pressingWynikLeavesTheEditedFieldFirst();
+    void everyPressLeavesTheEditedFieldFirst_data();
+    void everyPressLeavesTheEditedFieldFirst();
     void screenReaderNames();
 };
 
@@ -196,6 +232,60 @@ void MainWindowTest::pressingWynikLeavesTheEditedFieldFirst() {
     QCOMPARE(Main->Cykl->text(), QStringLiteral("35"));
     QVERIFY(OKBottomDlg->isShown());
     QCOMPARE(OKBottomDlg->Label7->text(), QStringLiteral("35 dni"));
+}
+
+void MainWindowTest::everyPressLeavesTheEditedFieldFirst_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("fromTheBrowser"); // opened by Alt+I, it is the active window
+    QTest::addColumn<QString>("typed");       // into Cykl, which keeps the focus
+    QTest::addColumn<QString>("left");        // Cykl once left
+    // clang-format off
+    QTest::newRow("Wynik by mouse")                 << "Button2" << int(ByMouse)            << false << "99" << "35";
+    QTest::newRow("Wynik by its action")            << "Button2" << int(ByAccessibleAction) << false << "99" << "35";
+    QTest::newRow("Wynik by its action, 0")         << "Button2" << int(ByAccessibleAction) << false << "0"  << "25";
+    QTest::newRow("Wynik by its action, -5")        << "Button2" << int(ByAccessibleAction) << false << "-5" << "25";
+    QTest::newRow("Wynik by its action, browser")   << "Button2" << int(ByAccessibleAction) << true  << "99" << "35";
+    QTest::newRow("Wynik by click()")               << "Button2" << int(ByClick)            << false << "0"  << "25";
+    QTest::newRow("Wynik by click(), browser")      << "Button2" << int(ByClick)            << true  << "0"  << "25";
+    QTest::newRow("O programie by its action")      << "Button4" << int(ByAccessibleAction) << false << "99" << "35";
+    QTest::newRow("O programie by mouse, browser")  << "Button4" << int(ByMouse)            << true  << "99" << "35";
+    QTest::newRow("Informacje by its action")       << "Button3" << int(ByAccessibleAction) << false << "5"  << "25";
+    QTest::newRow("check box by its action")        << "Kochali" << int(ByAccessibleAction) << false << "99" << "35";
+    QTest::newRow("check box by action, browser")   << "Kochali" << int(ByAccessibleAction) << true  << "99" << "35";
+    // clang-format on
+}
+
+// However a control is pressed, the focus moves onto it first, as a click takes it: the field
+// being edited is left and brought into its range before the control's handler runs, so that
+// the result dialog reads what the main window shows.
+void MainWindowTest::everyPressLeavesTheEditedFieldFirst() {
+    QFETCH(QString, control);
+    QFETCH(int, how);
+    QFETCH(bool, fromTheBrowser);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    auto* pressed = Main->findChild<QAbstractButton*>(control);
+    QVERIFY(pressed);
+    ErrorBoxWatcher errors;
+    Main->Cykl->setFocus(Qt::TabFocusReason);
+    UserInput::type(typed);
+    if (fromTheBrowser) {
+        UserInput::press(Qt::Key_I, Qt::AltModifier);
+        QVERIFY(UserInput::waitActive(Informacje));
+        QCOMPARE(Main->Cykl->text(), typed);
+    }
+
+    press(pressed, Press(how));
+    QCOMPARE(Main->Cykl->text(), left);
+    QCOMPARE(Main->focusWidget(), pressed);
+    if (pressed == Main->Button2)
+        QCOMPARE(OKBottomDlg->Label7->text(), left + QStringLiteral(" dni"));
+    else if (pressed == Main->Kochali)
+        QVERIFY(Main->Kochali->isChecked());
+    else
+        QVERIFY(Program::windowCaptioned(pressed->text().remove(u'&'))->isShown());
+    QCOMPARE(errors.boxes, 0);
 }
 
 void MainWindowTest::screenReaderNames() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AssessmentTexts.h"
+#include "ErrorBoxWatcher.h"
 #include "ProgramFixture.h"
 #include "SpinEdit.h"
 #include "TestMain.h"
@@ -10,6 +11,7 @@
 #include "Unit4.h"
 #include "UserInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +40,8 @@ private slots:
     void readsTheInputsAtTheMomentItOpens();
     void textsStayWhileVisibleAndAreRecomputedOnReopening();
     void closeRequestHidesAndReopeningRecomputes();
+    void opensOnlyForInputsInTheFieldsRanges_data();
+    void opensOnlyForInputsInTheFieldsRanges();
 };
 
 void ResultDialogTest::firstShowReportsTheInitialInputs() {
@@ -118,6 +122,48 @@ void ResultDialogTest::closeRequestHidesAndReopeningRecomputes() {
     Main->Miesiaczka->setText("1");
     QVERIFY(Program::pressWynik());
     QCOMPARE(OKBottomDlg->Label9->text(), QStringLiteral("wczoraj"));
+}
+
+void ResultDialogTest::opensOnlyForInputsInTheFieldsRanges_data() {
+    QTest::addColumn<bool>("restored"); // or opened by Wynik
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("left");
+    // clang-format off
+    QTest::newRow("set by a screen reader, 0")      << false << "0"  << "25";
+    QTest::newRow("set by a screen reader, 99")     << false << "99" << "35";
+    QTest::newRow("typed, restored by the WM, 0")   << true  << "0"  << "25";
+    QTest::newRow("typed, restored by the WM, 99")  << true  << "99" << "35";
+    // clang-format on
+}
+
+// Out-of-range text may stand in a field that no one has left: a screen reader can set the text
+// of a field that does not have the focus, and the window manager can bring back the dialog
+// minimised on its own while a field is being edited. The dialog still reads the field as it
+// stands once left, the main window shows that, and no error reaches the user.
+void ResultDialogTest::opensOnlyForInputsInTheFieldsRanges() {
+    QFETCH(bool, restored);
+    QFETCH(QString, cycle);
+    QFETCH(QString, left);
+    ErrorBoxWatcher errors;
+    if (restored) {
+        QVERIFY(Program::pressWynik());
+        QVERIFY(UserInput::waitActive(OKBottomDlg));
+        OKBottomDlg->setWindowState(Qt::WindowMinimized);
+        Main->showForm();
+        QVERIFY(UserInput::waitActive(Main));
+        Main->Cykl->setFocus(Qt::TabFocusReason);
+        UserInput::type(cycle);
+        OKBottomDlg->setWindowState(Qt::WindowNoState);
+        QVERIFY(OKBottomDlg->isShown());
+    } else {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Main->Cykl);
+        field->editableTextInterface()->replaceText(0, int(Main->Cykl->text().size()), cycle);
+        QCOMPARE(Main->Cykl->text(), cycle);
+        QVERIFY(Program::pressWynik());
+    }
+    QCOMPARE(Main->Cykl->text(), left);
+    QCOMPARE(OKBottomDlg->Label7->text(), left + QStringLiteral(" dni"));
+    QCOMPARE(errors.boxes, 0);
 }
 
 KALMENAR_TEST_MAIN(ResultDialogTest)
