@@ -20,11 +20,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdint>
+
 namespace {
 
 // How a button or the check box is pressed here, none of them after the user moved the focus
 // onto it.
-enum Press {
+enum Press : std::uint8_t {
     ByMouse,
     // As a screen reader, switch access or voice control presses it: the focus is not moved
     // first.
