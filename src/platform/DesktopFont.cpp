@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -23,8 +23,14 @@ constexpr int LinePixels = 13;
 constexpr const char16_t* Alphabet =
     u"aąbcćdeęfghijklłmnńoóprsśtuwyzźżAĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ0123456789";
 constexpr int AlphabetPixels = 385;
+// The tallest of them: the capitals with an accent above.
+constexpr const char16_t* AccentedCapitals = u"ĆŃÓŚŹŻ";
 
 bool substitute = false;
+// How far the accented capitals of the installed font stand above its ascent, at its size: other
+// sizes and the bold face stand out in proportion.
+int accentOverhang = 0;
+int installedPixels = DesktopFont::Pixels;
 
 int scaled(int value, int designPixels) {
     return (value * designPixels + DesktopFont::Pixels / 2) / DesktopFont::Pixels;
@@ -45,6 +51,10 @@ void install(QApplication& application) {
         SystemStart::reportSubstituteFont(used);
     }
     application.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(QString::fromUtf16(AccentedCapitals));
+    accentOverhang = std::max(0, -ink.top() - metrics.ascent());
+    installedPixels = font.pixelSize();
 }
 
 int pixels(int designPixels, bool bold) {
@@ -68,16 +78,8 @@ int pixels(int designPixels, bool bold) {
 }
 
 int accentRoom(const QFont& font) {
-    // A window has a few fonts and many labels.
-    static QHash<QString, int> rooms;
-    const QString key = font.key();
-    if (const auto known = rooms.constFind(key); known != rooms.cend())
-        return *known;
-    const QFontMetrics metrics(font);
-    const int room = std::max(0, -metrics.tightBoundingRect(QString::fromUtf16(Alphabet)).top() -
-                                     metrics.ascent());
-    rooms.insert(key, room);
-    return room;
+    // Rounded up: a pixel too many leaves a blank row, one too few cuts the accents.
+    return (accentOverhang * font.pixelSize() + installedPixels - 1) / installedPixels;
 }
 
 } // namespace DesktopFont
