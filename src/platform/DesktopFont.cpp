@@ -36,13 +36,19 @@ int scaled(int value, int designPixels) {
     return (value * designPixels + DesktopFont::Pixels / 2) / DesktopFont::Pixels;
 }
 
+// The desktop font's families, the size still to be set.
+QFont desktopFamilies() {
+    QFont font;
+    font.setFamilies(SystemStart::desktopFontFamilies());
+    return font;
+}
+
 } // namespace
 
 namespace DesktopFont {
 
 void install(QApplication& application) {
-    QFont font;
-    font.setFamilies(SystemStart::desktopFontFamilies());
+    QFont font = desktopFamilies();
     font.setPixelSize(Pixels);
     const QString used = QFontInfo(font).family();
     substitute = !SystemStart::isDesktopFont(used);
@@ -60,8 +66,7 @@ void install(QApplication& application) {
 int pixels(int designPixels, bool bold) {
     if (!substitute)
         return designPixels;
-    QFont font;
-    font.setFamilies(SystemStart::desktopFontFamilies());
+    QFont font = desktopFamilies();
     const int line = scaled(LinePixels, designPixels);
     const int alphabetWidth = scaled(AlphabetPixels, designPixels);
     int size = designPixels;

@@ -16,13 +16,13 @@
 #include "Unit4.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -33,11 +33,6 @@
 #include <climits>
 
 namespace {
-
-// The caption as drawn: a single "&" marks the accelerator and is not shown.
-QString drawn(QString caption) {
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
 
 // Whether `label` draws `text` inside its box, broken between words where it wraps, else on its
 // one line, where the label puts them: the ink of the first line's accents and of the last line's
@@ -132,7 +127,7 @@ void TextsFitTest::everyResultFits() {
 // The caption inside the button's frame, or beside the check box's mark.
 void TextsFitTest::everyButtonFits() {
     for (const Form* window : Program::windows()) {
-        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty())
                 continue; // the spin fields' arrows
             QStyleOptionButton option;
@@ -141,7 +136,9 @@ void TextsFitTest::everyButtonFits() {
             const QRect room = button->style()->subElementRect(
                 box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
             const QFontMetrics metrics(button->font());
-            const QString text = drawn(button->text());
+            // The caption as drawn, without the accelerator's mark, as a screen reader reads it.
+            const QString text =
+                QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
             QVERIFY2(metrics.horizontalAdvance(text) <= room.width() &&
                          metrics.height() <= room.height(),
                      qPrintable(text));
