@@ -17,7 +17,9 @@
 //   x_probe interact ROUNDS PROGRAM...  per round and program, a fresh start driven by keys;
 //                                       prints "interact INDEX WHAT first|later MS ROUND
 //                                       CPU_MS", the last the processor time the program's main
-//                                       thread used meanwhile, which a busy machine disturbs less
+//                                       thread used meanwhile, which a busy machine disturbs less;
+//                                       KALMENAR_TABS_TO_RESULT gives the Tabs from the first
+//                                       field to "Wynik" (tests/system/program-windows)
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -331,6 +333,9 @@ static int timed_if_painted(int index, const char* what, int first, double sent,
 enum { LaterShows = 3 };
 
 // What a user does in the program: the information browser, a result and every topic.
+// The Tabs that take the focus from the first field to "Wynik", which has no key of its own.
+static int tabsToResult = 0;
+
 static void interact(int index, char* program) {
     char* argv[] = {program, NULL};
     int output = -1;
@@ -362,9 +367,9 @@ static void interact(int index, char* program) {
     press_keys(altZ, 2);
     wait_focus(main);
 
-    // "Wynik" has no key of its own ("Wyjście" takes its letter): six Tabs from the first field
-    // reach it, and Space presses it. Back from the result dialog the focus is on it again.
-    for (int i = 0; i < 6; ++i)
+    // Space presses "Wynik" once the Tabs have reached it. Back from the result dialog the focus
+    // is on it again.
+    for (int i = 0; i < tabsToResult; ++i)
         press_keys(tab, 1);
     settle(60);
     const Window result = timed(index, "Wynik", 1, send_keys(space, 1), new_window, main);
@@ -473,9 +478,13 @@ int main(int argc, char* argv[]) {
     void (*run)(int, char*) = NULL;
     if (strcmp(argv[1], "startup") == 0)
         run = startup;
-    else if (strcmp(argv[1], "interact") == 0)
+    else if (strcmp(argv[1], "interact") == 0) {
+        const char* tabs = getenv("KALMENAR_TABS_TO_RESULT");
+        tabsToResult = tabs ? atoi(tabs) : 0;
+        if (tabsToResult < 1)
+            fail("KALMENAR_TABS_TO_RESULT gives no Tabs to \"Wynik\"");
         run = interact;
-    else
+    } else
         fail("unknown mode");
     for (int round = 0; round < rounds; ++round) {
         currentRound = round;

@@ -173,6 +173,13 @@ class Desktop:
         self.program = None
         return status
 
+    def end_program(self):
+        """Alt+W, from the main window once it is active: the program ends with exit code 0."""
+        self.wait_active(MAIN)
+        self.keys("alt+w")
+        status = self.wait_program_end()
+        expect(status == 0, f"the program ended with exit code {status}")
+
     # X windows, as the window manager and the user see them.
 
     def _root_property(self, name):
@@ -326,6 +333,16 @@ class AccessibleTree:
                 collect(child)
         collect(dialog)
         return labels or ([dialog.description] if dialog.description else [])
+
+    def focus(self, window, name):
+        """Moves the keyboard focus onto the button `name` of `window` as a reader's "go to" does,
+        whatever the tab order, and waits until it has it."""
+        button = next((child for child in self.children(self.window(window))
+                       if child.name == name and self.role(child) == "push button"), None)
+        expect(button is not None, f'no button "{name}" in "{window}"')
+        button.queryComponent().grabFocus()
+        poll(lambda: button.getState().contains(self.pyatspi.STATE_FOCUSED),
+             f'"{name}" to have the focus')
 
     def key_binding(self, accessible):
         action = accessible.queryAction()
