@@ -9,13 +9,14 @@ RELEASE ?= trixie
 DEPS_GROUPS = build
 
 .PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
-	windows test-windows
+	windows test-windows screenshots
 
 test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
 package test-debian: DEPS_GROUPS += package
 windows test-windows: DEPS_GROUPS += windows
+screenshots: DEPS_GROUPS += windows screenshots
 format: DEPS_GROUPS = format
 
 deps:
@@ -85,3 +86,8 @@ test-windows: windows
 
 format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The README's pictures from the real program, on Linux and under Wine (scripts/screenshots):
+# docs/*.png and their table in README.md. Not in CI, as it rewrites committed files.
+screenshots: build windows
+	scripts/screenshots build build-windows
