@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the four windows inside its box, accents and descenders included, in the font the
-// program draws: the desktop font, and each substitute it may fall back to where that font is
-// missing. ctest runs the suite once per font, naming the family it must be drawn in
-// (KALMENAR_EXPECTED_FONT).
+// Every text of the four windows inside its box, accents and descenders included, and no wrapped
+// line ending in a one-letter word, in the font the program draws: the desktop font, and each
+// substitute it may fall back to where that font is missing. ctest runs the suite once per font,
+// naming the family it must be drawn in (KALMENAR_EXPECTED_FONT).
 
 #include "AssessmentTexts.h"
 #include "ProgramFixture.h"
@@ -14,6 +14,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WrappingLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,6 +29,7 @@
 #include <QStyleOption>
 #include <QSysInfo>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -38,7 +40,8 @@ namespace {
 // one line, where the label puts them: the ink of the first line's accents and of the last line's
 // descenders inside the label, whose edges clip it. Across, the advance is the measure: a glyph's
 // ink may stand a fraction of a pixel beyond it.
-bool fitsIn(const QLabel& label, const QString& text) {
+bool fitsIn(const QLabel& label, const QString& caption) {
+    const QString text = label.wordWrap() ? WrappingLabel::drawnText(caption) : caption;
     const QFontMetrics metrics(label.font());
     const QRect box = label.contentsRect();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -49,6 +52,28 @@ bool fitsIn(const QLabel& label, const QString& text) {
     const int lastBaseline = firstBaseline + (lineCount - 1) * metrics.lineSpacing();
     return lines.left() >= box.left() && lines.right() <= box.right() &&
            firstBaseline + ink.top() >= 0 && lastBaseline + ink.bottom() < label.height();
+}
+
+// Whether no line but the last of `text` as `label` wraps it ends in a one-letter word, which
+// goes on with the word after it: the lines as Qt's text drawing breaks them at the box's width.
+bool brokenRight(const QLabel& label, const QString& text) {
+    if (!label.wordWrap())
+        return true;
+    QTextLayout layout(WrappingLabel::drawnText(text), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    lines.removeLast();
+    return std::none_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.back().isLetter() && (line.size() == 1 || line.at(line.size() - 2).isSpace());
+    });
 }
 
 // Each distinct text of each of the result dialog's six values over the main window's ranges,
@@ -108,7 +133,8 @@ void TextsFitTest::everyLabelFits() {
         for (const Form* window : Program::windows()) {
             for (const QLabel* label : window->findChildren<QLabel*>()) {
                 if (!label->text().isEmpty())
-                    QVERIFY2(fitsIn(*label, label->text()), qPrintable(label->text()));
+                    QVERIFY2(fitsIn(*label, label->text()) && brokenRight(*label, label->text()),
+                             qPrintable(label->text()));
             }
         }
     }
@@ -120,7 +146,7 @@ void TextsFitTest::everyResultFits() {
     const QList<QSet<QString>> texts = everyResultText();
     for (qsizetype i = 0; i < labels.size(); ++i) {
         for (const QString& text : texts[i])
-            QVERIFY2(fitsIn(*labels[i], text), qPrintable(text));
+            QVERIFY2(fitsIn(*labels[i], text) && brokenRight(*labels[i], text), qPrintable(text));
     }
 }
 
