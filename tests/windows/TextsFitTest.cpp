@@ -3,8 +3,9 @@
 
 // Every text of the four windows inside its box, accents and descenders included, and no wrapped
 // line ending in a one-letter word, in the font the program draws: the desktop font, and each
-// substitute it may fall back to where that font is missing. ctest runs the suite once per font,
-// naming the family it must be drawn in (KALMENAR_EXPECTED_FONT).
+// substitute it may fall back to where that font is missing, and under Wine at each scale a
+// Windows display offers. ctest runs the suite once per font and scale, naming the family it must
+// be drawn in (KALMENAR_EXPECTED_FONT) and the screen's pixels per inch (KALMENAR_EXPECTED_DPI).
 
 #include "AssessmentTexts.h"
 #include "ProgramFixture.h"
@@ -22,12 +23,13 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSysInfo>
 #include <QTest>
 #include <QTextLayout>
 
@@ -112,6 +114,7 @@ class TextsFitTest : public ProgramSuite {
 
 private slots:
     void drawnInTheFontNamed();
+    void drawnAtTheDpiNamed();
     void everyLabelFits();
     void everyResultFits();
     void everyButtonFits();
@@ -123,6 +126,16 @@ void TextsFitTest::drawnInTheFontNamed() {
     if (expected.isEmpty())
         QSKIP("no font named for this run");
     QCOMPARE(QFontInfo(OKBottomDlg->Label1->font()).family(), expected);
+}
+
+// The screen's pixels per inch, which Windows makes its scale for a program aware of each
+// monitor's: Qt's device pixels to its own.
+void TextsFitTest::drawnAtTheDpiNamed() {
+    const QString expected = qEnvironmentVariable("KALMENAR_EXPECTED_DPI");
+    if (expected.isEmpty())
+        QSKIP("no DPI named for this run");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()), expected.toInt());
 }
 
 // Both questions of the main window's second label, and every label of the dialogs as they show
@@ -181,8 +194,9 @@ void TextsFitTest::listEntriesFit() {
     const QFontMetrics metrics(list->font());
     for (int i = 0; i < list->count(); ++i) {
         const QString text = list->itemText(i);
-        // Qt's windowsvista style leaves the field three pixels too narrow for the longest topic.
-        if (QSysInfo::productType() == u"windows" && text == u"Zapobieganie ciąży")
+        // In Wine's MS Sans Serif, Qt's windowsvista style leaves the field three pixels too
+        // narrow for the longest topic.
+        if (QFontInfo(list->font()).family() == u"MS Sans Serif" && text == u"Zapobieganie ciąży")
             QEXPECT_FAIL("", "the windowsvista style's field is narrower than the list's own",
                          Continue);
         QVERIFY2(metrics.horizontalAdvance(text) <= field.width(),
