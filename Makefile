@@ -9,10 +9,11 @@ RELEASE ?= trixie
 DEPS_GROUPS = build
 
 .PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
-	windows test-windows screenshots
+	windows test-windows bench-windows screenshots
 
 test check test-asan: DEPS_GROUPS += test
-bench: DEPS_GROUPS += bench windows
+bench: DEPS_GROUPS += bench
+bench-windows: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
 package test-debian: DEPS_GROUPS += package
 windows test-windows: DEPS_GROUPS += windows
@@ -42,12 +43,16 @@ test-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-# The Windows build's row (start-up under Wine, the sizes) after the Linux figures.
-bench: windows
+bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
 	build-bench/bin/assessment_bench
 	bench/startup/run build-bench/bin
+
+# The Windows build's start-up under Wine and the sizes, timed by the Linux bench's x_probe.
+bench-windows: windows
+	cmake --preset bench
+	cmake --build --preset bench --target x_probe
 	bench/startup/run-windows build-bench/bin build-windows
 
 # A bounded run of each target from its committed seeds (fuzz/run).

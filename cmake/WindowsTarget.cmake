@@ -5,6 +5,10 @@
 # executable that needs only the system's DLLs, the same bytes from every build of one commit, and
 # suites that run under Wine.
 
+# Windows gives a file's version as four numbers, 1.9.0.0 for 1.9b: the executable's resources
+# and the installer's properties carry it.
+set(KALMENAR_VERSION_WINDOWS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+
 # The C++ and thread runtimes linked in; no link time in the headers, no build directory in the
 # code; a release build's executables stripped.
 add_link_options(-static -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)

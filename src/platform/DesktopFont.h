@@ -14,6 +14,9 @@ namespace DesktopFont {
 
 // The desktop font's character height.
 constexpr int Pixels = 11;
+// The desktop font is not free; this font is, and fits the same boxes: the Linux build draws the
+// windows in it, and Wine finds it among the host's fonts.
+constexpr const char* FreeFamily = "Liberation Sans Narrow";
 
 // Gives `application` the desktop font, or the substitute the system has, and says so where it
 // is one.

@@ -8,6 +8,7 @@
 #include "ListBox.h"
 #include "SpinEdit.h"
 #include "TextPane.h"
+#include "WrappingLabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,8 +37,10 @@ protected:
 
 // What a row's control is made of: Qt's class, or ours where Qt's does not behave as the
 // program's controls do.
+template <class Control, class Kind, class Ours>
+using OursFor = std::conditional_t<std::is_same_v<Control, Kind>, Ours, Control>;
 template <class Control>
-using MadeAs = std::conditional_t<std::is_same_v<Control, QCheckBox>, WholeBoxCheckBox, Control>;
+using MadeAs = OursFor<OursFor<Control, QCheckBox, WholeBoxCheckBox>, QLabel, WrappingLabel>;
 
 QString captionOf(const char* caption) {
     return QString::fromUtf8(caption);

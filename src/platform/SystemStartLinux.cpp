@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BareSession.h"
+#include "DesktopFont.h"
 #include "SystemStart.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@
 
 namespace {
 
-// The desktop font every window is designed for is not free; this one is, and fits the same
-// boxes.
-constexpr const char* DesktopFontFamily = "Liberation Sans Narrow";
+constexpr const char* DesktopFontFamily = DesktopFont::FreeFamily;
 // The one font with the same metrics, and the Debian packages that bring the desktop font: its
 // own from Debian 13 on, fonts-liberation before.
 constexpr const char* DesktopFontTwin = "Arial Narrow";

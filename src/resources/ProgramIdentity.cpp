@@ -5,11 +5,11 @@
 
 ApplicationIdentity ProgramIdentity::application() {
     return {.name = QStringLiteral("kalmenar"),
-            .title = QStringLiteral(KALMENAR_TITLE),
-            .desktopId = QStringLiteral(KALMENAR_DESKTOP_ID),
+            .title = QString::fromUtf8(Title),
+            .desktopId = QString::fromUtf8(DesktopId),
             .iconPath = QStringLiteral(":/MAINICON.xpm")};
 }
 
 QString ProgramIdentity::mainCaption() {
-    return QStringLiteral(KALMENAR_MAIN_CAPTION);
+    return QString::fromUtf8(MainCaption);
 }

@@ -134,7 +134,12 @@ void DialogsTest::aboutBoxNeverChanges() {
     }
     QCOMPARE(contents(), first);
     QCOMPARE(AboutBox->ProgramIcon->pixmap().toImage(), picture);
-    QVERIFY(first.contains("Version=Wersja " KALMENAR_VERSION));
+    // The texts that carry the release facts, joined as the about box joins them.
+    for (const QString& text :
+         {QStringLiteral("ProductName=") + ProgramIdentity::Name,
+          QStringLiteral("Version=Wersja ") + ProgramIdentity::Version,
+          QStringLiteral("Copyright=Program przygotował ") + ProgramIdentity::Publisher})
+        QVERIFY2(first.contains(text), qPrintable(text));
 }
 
 // The disclaimers are too long for one line and are broken, not clipped (TextsFitTest).

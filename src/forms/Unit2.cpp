@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 TAboutBox* AboutBox = nullptr;
 
 namespace {
@@ -17,6 +21,18 @@ namespace {
 using Row = ControlRow<TAboutBox, QFrame, QLabel, QPushButton>;
 
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+
+// A caption that ends in a release fact, joined at compile time: the table stays fixed data.
+template <std::size_t HeadSize, std::size_t TailSize>
+constexpr std::array<char, HeadSize + TailSize - 1> joined(const char (&head)[HeadSize],
+                                                           const char (&tail)[TailSize]) {
+    std::array<char, HeadSize + TailSize - 1> text{};
+    std::copy_n(tail, TailSize, std::copy_n(head, HeadSize - 1, text.begin()));
+    return text;
+}
+
+constexpr auto VersionCaption = joined("Wersja ", ProgramIdentity::Version);
+constexpr auto CreditCaption = joined("Program przygotował ", ProgramIdentity::Publisher);
 
 // Everything but the button lies on the panel, placed relative to it.
 const Row Layout[] = {
@@ -27,7 +43,7 @@ const Row Layout[] = {
     {&TAboutBox::ProductName,
      {.name = "ProductName",
       .geometry = {56, 16, 217, 20},
-      .caption = "Kalmenar",
+      .caption = ProgramIdentity::Name,
       .fontPixels = LargeFontPixels,
       .alignment = Centred,
       .wordWrap = true,
@@ -35,14 +51,14 @@ const Row Layout[] = {
     {&TAboutBox::Version,
      {.name = "Version",
       .geometry = {56, 40, 217, 13},
-      .caption = "Wersja " KALMENAR_VERSION,
+      .caption = VersionCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},
     {&TAboutBox::Copyright,
      {.name = "Copyright",
       .geometry = {8, 80, 265, 13},
-      .caption = "Program przygotował Zespół Kalmenar",
+      .caption = CreditCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},

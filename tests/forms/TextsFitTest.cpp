@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the four windows inside its box, accents and descenders included, in the font the
-// program draws: the desktop font, and each substitute it may fall back to where that font is
-// missing. ctest runs the suite once per font, naming the family it must be drawn in
-// (KALMENAR_EXPECTED_FONT).
+// Every text of the four windows inside its box, accents and descenders included, and no wrapped
+// line ending in a one-letter word, in the font the program draws: the desktop font, and each
+// substitute it may fall back to where that font is missing, and under Wine at each scale a
+// Windows display offers. ctest runs the suite once per font and scale, naming the family it must
+// be drawn in (KALMENAR_EXPECTED_FONT) and the screen's pixels per inch (KALMENAR_EXPECTED_DPI).
 
 #include "AssessmentTexts.h"
 #include "ProgramFixture.h"
@@ -14,6 +15,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WrappingLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,13 +23,15 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSysInfo>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -38,7 +42,8 @@ namespace {
 // one line, where the label puts them: the ink of the first line's accents and of the last line's
 // descenders inside the label, whose edges clip it. Across, the advance is the measure: a glyph's
 // ink may stand a fraction of a pixel beyond it.
-bool fitsIn(const QLabel& label, const QString& text) {
+bool fitsIn(const QLabel& label, const QString& caption) {
+    const QString text = label.wordWrap() ? WrappingLabel::drawnText(caption) : caption;
     const QFontMetrics metrics(label.font());
     const QRect box = label.contentsRect();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -49,6 +54,28 @@ bool fitsIn(const QLabel& label, const QString& text) {
     const int lastBaseline = firstBaseline + (lineCount - 1) * metrics.lineSpacing();
     return lines.left() >= box.left() && lines.right() <= box.right() &&
            firstBaseline + ink.top() >= 0 && lastBaseline + ink.bottom() < label.height();
+}
+
+// Whether no line but the last of `text` as `label` wraps it ends in a one-letter word, which
+// goes on with the word after it: the lines as Qt's text drawing breaks them at the box's width.
+bool brokenRight(const QLabel& label, const QString& text) {
+    if (!label.wordWrap())
+        return true;
+    QTextLayout layout(WrappingLabel::drawnText(text), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    lines.removeLast();
+    return std::none_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.back().isLetter() && (line.size() == 1 || line.at(line.size() - 2).isSpace());
+    });
 }
 
 // Each distinct text of each of the result dialog's six values over the main window's ranges,
@@ -87,6 +114,7 @@ class TextsFitTest : public ProgramSuite {
 
 private slots:
     void drawnInTheFontNamed();
+    void drawnAtTheDpiNamed();
     void everyLabelFits();
     void everyResultFits();
     void everyButtonFits();
@@ -100,6 +128,16 @@ void TextsFitTest::drawnInTheFontNamed() {
     QCOMPARE(QFontInfo(OKBottomDlg->Label1->font()).family(), expected);
 }
 
+// The screen's pixels per inch, which Windows makes its scale for a program aware of each
+// monitor's: Qt's device pixels to its own.
+void TextsFitTest::drawnAtTheDpiNamed() {
+    const QString expected = qEnvironmentVariable("KALMENAR_EXPECTED_DPI");
+    if (expected.isEmpty())
+        QSKIP("no DPI named for this run");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()), expected.toInt());
+}
+
 // Both questions of the main window's second label, and every label of the dialogs as they show
 // at start.
 void TextsFitTest::everyLabelFits() {
@@ -108,7 +146,8 @@ void TextsFitTest::everyLabelFits() {
         for (const Form* window : Program::windows()) {
             for (const QLabel* label : window->findChildren<QLabel*>()) {
                 if (!label->text().isEmpty())
-                    QVERIFY2(fitsIn(*label, label->text()), qPrintable(label->text()));
+                    QVERIFY2(fitsIn(*label, label->text()) && brokenRight(*label, label->text()),
+                             qPrintable(label->text()));
             }
         }
     }
@@ -120,7 +159,7 @@ void TextsFitTest::everyResultFits() {
     const QList<QSet<QString>> texts = everyResultText();
     for (qsizetype i = 0; i < labels.size(); ++i) {
         for (const QString& text : texts[i])
-            QVERIFY2(fitsIn(*labels[i], text), qPrintable(text));
+            QVERIFY2(fitsIn(*labels[i], text) && brokenRight(*labels[i], text), qPrintable(text));
     }
 }
 
@@ -155,8 +194,9 @@ void TextsFitTest::listEntriesFit() {
     const QFontMetrics metrics(list->font());
     for (int i = 0; i < list->count(); ++i) {
         const QString text = list->itemText(i);
-        // Qt's windowsvista style leaves the field three pixels too narrow for the longest topic.
-        if (QSysInfo::productType() == u"windows" && text == u"Zapobieganie ciąży")
+        // In Wine's MS Sans Serif, Qt's windowsvista style leaves the field three pixels too
+        // narrow for the longest topic.
+        if (QFontInfo(list->font()).family() == u"MS Sans Serif" && text == u"Zapobieganie ciąży")
             QEXPECT_FAIL("", "the windowsvista style's field is narrower than the list's own",
                          Continue);
         QVERIFY2(metrics.horizontalAdvance(text) <= field.width(),
