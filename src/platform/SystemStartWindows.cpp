@@ -16,6 +16,10 @@ bool SystemStart::isNotice(const QString&) {
     return false;
 }
 
+bool SystemStart::isMissingDisplay(const QString&) {
+    return false;
+}
+
 void SystemStart::refuseUnusableDisplay() {}
 
 // The system's own MS Sans Serif, with the metrics the layouts were made for: its TrueType form,
