@@ -22,18 +22,30 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 // The program's name, which starts the line of a start that fails.
 QByteArray startingProgram;
+// What the platform plugins say while they start: noise when the start goes on, the cause when it
+// does not.
+QString platformMessages;
+bool displayMissing = false;
 
 void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    displayMissing = displayMissing || SystemStart::isMissingDisplay(text);
     if (type == QtFatalMsg) {
-        // The only fatal message while the platform starts is that no display could be opened.
-        std::fprintf(stderr,
-                     "%s: cannot open a display; start the program from a graphical desktop\n",
-                     startingProgram.constData());
+        // Qt's own words after the program's line, but for the common case of a session without a
+        // display, which one line says plainly.
+        if (displayMissing)
+            std::fprintf(stderr,
+                         "%s: cannot open a display; start the program from a graphical desktop\n",
+                         startingProgram.constData());
+        else
+            std::fprintf(stderr, "%s: the window system could not be started:\n%s%s\n",
+                         startingProgram.constData(), qPrintable(platformMessages),
+                         qPrintable(text));
         std::_Exit(1);
     }
-    // What the platform plugins say while they look for a display is noise before that line.
-    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
+        platformMessages.append(text).append(u'\n');
         return;
+    }
     if (SystemStart::isNotice(text))
         return;
     if (previousHandler)
@@ -88,6 +100,7 @@ PlatformStartGuard::PlatformStartGuard(const QString& name) {
 
 void PlatformStartGuard::release() {
     qInstallMessageHandler(previousHandler);
+    platformMessages.clear();
     SystemStart::end();
 }
 

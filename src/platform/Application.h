@@ -11,8 +11,8 @@
 #include <exception>
 
 // Chooses the platform where the session offers two, and installs a message handler for as long
-// as the platform is starting, so that a missing display ends the program with one clear line
-// instead of an abort.
+// as the platform is starting, so that a platform that cannot start ends the program with a line
+// that says why instead of an abort: one line for a missing display, else Qt's own words after it.
 class PlatformStartGuard {
 protected:
     // `name` starts that line.

@@ -18,6 +18,8 @@ void end();
 // Whether a message Qt gives while it starts is only a notice, of what prepare() arranged or of a
 // choice Qt made as it should.
 bool isNotice(const QString& text);
+// Whether a message Qt gives while it starts says that it found no display to connect to.
+bool isMissingDisplay(const QString& text);
 
 // Once the QApplication stands: a display the windows cannot be drawn on ends the program with
 // one line that says why.

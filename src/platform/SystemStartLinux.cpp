@@ -54,6 +54,12 @@ bool SystemStart::isNotice(const QString& text) {
     return isBareSessionNotice(text) || isLocaleSwitchNotice(text);
 }
 
+// The X11 platform plugin's words for a display it cannot reach, and the Wayland one's.
+bool SystemStart::isMissingDisplay(const QString& text) {
+    return text.startsWith(u"could not connect to display") ||
+           text.startsWith(u"Failed to create wl_display");
+}
+
 // Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there.
 void SystemStart::refuseUnusableDisplay() {
     constexpr int MinimumDepth = 15;

@@ -20,6 +20,10 @@ bool SystemStart::isNotice(const QString&) {
     return false;
 }
 
+bool SystemStart::isMissingDisplay(const QString&) {
+    return false;
+}
+
 void SystemStart::refuseUnusableDisplay() {}
 
 namespace {

@@ -9,8 +9,13 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 TInformacje* Informacje = nullptr;
 
@@ -22,78 +27,86 @@ using Pane = QPlainTextEdit* TInformacje::*;
 // One rectangle for every pane, so that a visible topic pane covers the blank one completely.
 constexpr QRect PaneArea{128, 8, 361, 345};
 
-Row paneRow(Pane pane, const char* name, int tabOrder) {
-    return {pane, {.name = name, .geometry = PaneArea, .tabOrder = tabOrder}};
-}
-
-// Which pane each entry of the list shows. Every topic pane has at least one entry.
+// One row per topic: its pane, named as its member, with its place in the tab order; the entries
+// of the list that show it (UTF-8, compared exactly); its text, named after the pane:
+// ":/topics/<name>.txt". In stacking order, above the blank pane.
 struct Topic {
-    const char* entry; // UTF-8, compared exactly
     Pane pane;
+    const char* name;
+    int tabOrder;
+    std::vector<const char*> entries;
 };
 
 const Topic Topics[] = {
-    {"Aborcja", &TInformacje::Aborcja},
-    {"Ciąża", &TInformacje::Ciaza},
-    {"Jajnik", &TInformacje::Jajnik},
-    {"Jajowód", &TInformacje::Jajowod},
-    {"Klimakterium", &TInformacje::Przekwitanie},
-    {"Macica", &TInformacje::Macica},
-    {"Menstruacja", &TInformacje::Miesiaczka},
-    {"Obiawy ciąży", &TInformacje::Obiawy},
-    {"Pęcherzyk Graafa", &TInformacje::Graafa},
-    {"Płód", &TInformacje::Plod},
-    {"Poród", &TInformacje::Porod},
-    {"Przekwitanie", &TInformacje::Przekwitanie},
-    {"Przerwanie ciąży", &TInformacje::Aborcja},
-    {"Zapłodnienie", &TInformacje::Zaplodnienie},
-    {"Zapobieganie ciąży", &TInformacje::Zapobieganie},
-    {"Zarodek", &TInformacje::Zarodek},
+    {&TInformacje::Graafa, "Graafa", 3, {"Pęcherzyk Graafa"}},
+    {&TInformacje::Miesiaczka, "Miesiaczka", 0, {"Menstruacja"}},
+    {&TInformacje::Jajowod, "Jajowod", 4, {"Jajowód"}},
+    {&TInformacje::Zaplodnienie, "Zaplodnienie", 5, {"Zapłodnienie"}},
+    {&TInformacje::Jajnik, "Jajnik", 6, {"Jajnik"}},
+    {&TInformacje::Przekwitanie, "Przekwitanie", 7, {"Klimakterium", "Przekwitanie"}},
+    {&TInformacje::Ciaza, "Ciaza", 8, {"Ciąża"}},
+    {&TInformacje::Obiawy, "Obiawy", 9, {"Obiawy ciąży"}},
+    {&TInformacje::Zapobieganie, "Zapobieganie", 10, {"Zapobieganie ciąży"}},
+    {&TInformacje::Aborcja, "Aborcja", 11, {"Aborcja", "Przerwanie ciąży"}},
+    {&TInformacje::Macica, "Macica", 12, {"Macica"}},
+    {&TInformacje::Plod, "Plod", 13, {"Płód"}},
+    {&TInformacje::Porod, "Porod", 14, {"Poród"}},
+    {&TInformacje::Zarodek, "Zarodek", 15, {"Zarodek"}},
 };
 
-// The list's entries, in the order of Topics, one a line as the list's row takes them.
+// Polish alphabetical order, letter by letter, case aside; a space comes before every letter, any
+// other character after them.
+bool precedesInPolish(const QString& first, const QString& second) {
+    static constexpr std::u16string_view Alphabet = u" aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+    const auto place = [](QChar character) { return Alphabet.find(character.toLower().unicode()); };
+    return std::lexicographical_compare(
+        first.begin(), first.end(), second.begin(), second.end(),
+        [place](QChar one, QChar other) { return place(one) < place(other); });
+}
+
+// Every topic's entries, in the list's order, one a line as the list's row takes them.
 const char* topicEntries() {
     static const std::string entries = [] {
-        std::string lines;
-        for (const Topic& topic : Topics)
-            lines.append(lines.empty() ? "" : "\n").append(topic.entry);
-        return lines;
+        QStringList all;
+        for (const Topic& topic : Topics) {
+            for (const char* entry : topic.entries)
+                all << QString::fromUtf8(entry);
+        }
+        std::stable_sort(all.begin(), all.end(), precedesInPolish);
+        return all.join(u'\n').toStdString();
     }();
     return entries.c_str();
 }
 
 // In creation order, which is the stacking order: the blank pane at the bottom, the list on top.
-const Row Layout[] = {
-    paneRow(&TInformacje::Pusty, "Pusty", 16),
-    paneRow(&TInformacje::Graafa, "Graafa", 3),
-    paneRow(&TInformacje::Miesiaczka, "Miesiaczka", 0),
-    paneRow(&TInformacje::Jajowod, "Jajowod", 4),
-    paneRow(&TInformacje::Zaplodnienie, "Zaplodnienie", 5),
-    paneRow(&TInformacje::Jajnik, "Jajnik", 6),
-    paneRow(&TInformacje::Przekwitanie, "Przekwitanie", 7),
-    paneRow(&TInformacje::Ciaza, "Ciaza", 8),
-    paneRow(&TInformacje::Obiawy, "Obiawy", 9),
-    paneRow(&TInformacje::Zapobieganie, "Zapobieganie", 10),
-    paneRow(&TInformacje::Aborcja, "Aborcja", 11),
-    paneRow(&TInformacje::Macica, "Macica", 12),
-    paneRow(&TInformacje::Plod, "Plod", 13),
-    paneRow(&TInformacje::Porod, "Porod", 14),
-    paneRow(&TInformacje::Zarodek, "Zarodek", 15),
-    {&TInformacje::Button1,
-     {.name = "Button1", .geometry = {392, 360, 97, 25}, .caption = "&Zamknij", .tabOrder = 1}},
-    {&TInformacje::ComboBox1,
-     {.name = "ComboBox1", .geometry = {7, 7, 114, 21}, .caption = topicEntries(), .tabOrder = 2}},
-};
+const std::vector<Row>& windowLayout() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made{
+            // last in the tab order, after the button, the list and every topic pane
+            {&TInformacje::Pusty,
+             {.name = "Pusty", .geometry = PaneArea, .tabOrder = int(std::size(Topics)) + 2}}};
+        for (const Topic& topic : Topics)
+            made.emplace_back(
+                topic.pane,
+                PaneEntry{.name = topic.name, .geometry = PaneArea, .tabOrder = topic.tabOrder});
+        made.emplace_back(&TInformacje::Button1, ButtonEntry{.name = "Button1",
+                                                             .geometry = {392, 360, 97, 25},
+                                                             .caption = "&Zamknij",
+                                                             .tabOrder = 1});
+        made.emplace_back(&TInformacje::ComboBox1, ListEntry{.name = "ComboBox1",
+                                                             .geometry = {7, 7, 114, 21},
+                                                             .caption = topicEntries(),
+                                                             .tabOrder = 2});
+        return made;
+    }();
+    return rows;
+}
 
-// A topic pane holds the text named after it; the blank pane has none.
 void loadTopicTexts(TInformacje& window) {
-    for (const Row& row : Layout) {
-        const auto* pane = std::get_if<BoundControl<TInformacje, QPlainTextEdit>>(&row.control);
-        if (!pane || pane->member == &TInformacje::Pusty)
-            continue;
-        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(pane->entry.name)));
+    for (const Topic& topic : Topics) {
+        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(topic.name)));
         if (text.open(QIODevice::ReadOnly))
-            (window.*pane->member)->setPlainText(QString::fromUtf8(text.readAll()));
+            (window.*topic.pane)->setPlainText(QString::fromUtf8(text.readAll()));
     }
 }
 
@@ -118,7 +131,7 @@ bool TInformacje::isBuilt() const {
 void TInformacje::ensureBuilt() {
     if (isBuilt())
         return;
-    buildControls(*this, Layout);
+    buildControls(*this, windowLayout());
     loadTopicTexts(*this);
     scaleLayout();
     connectHandler(Button1, &QPushButton::clicked, &TInformacje::Button1Click);
@@ -135,9 +148,11 @@ void TInformacje::ComboBox1Change() {
     hideTopicPanes(*Informacje);
     const QString entry = Informacje->ComboBox1->currentText();
     for (const Topic& topic : Topics) {
-        if (entry == QString::fromUtf8(topic.entry)) {
-            (Informacje->*topic.pane)->setAccessibleName(entry); // read out as the topic's
-            (Informacje->*topic.pane)->show();
+        for (const char* topicEntry : topic.entries) {
+            if (entry == QString::fromUtf8(topicEntry)) {
+                (Informacje->*topic.pane)->setAccessibleName(entry); // read out as the topic's
+                (Informacje->*topic.pane)->show();
+            }
         }
     }
 }

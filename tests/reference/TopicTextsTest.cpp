@@ -8,6 +8,7 @@
 #include "Windows1250.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -16,31 +17,71 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// What each text is: its lines, the empty ones between paragraphs included, and its paragraphs.
+struct Shape {
+    const char* text;
+    int lines;
+    int paragraphs;
+};
+
+const Shape Shapes[] = {
+    {"Aborcja", 34, 7},      {"Ciaza", 36, 6},        {"Jajnik", 30, 6},
+    {"Jajowod", 11, 2}, // the eleventh line is empty
+    {"Przekwitanie", 20, 4}, {"Macica", 22, 4},       {"Miesiaczka", 37, 8},
+    {"Obiawy", 37, 7},       {"Graafa", 17, 3},       {"Plod", 23, 4},
+    {"Porod", 41, 6},        {"Zaplodnienie", 36, 7}, {"Zapobieganie", 39, 10},
+    {"Zarodek", 30, 4},
+};
+
+// The texts built into the program, by name: what its resources hold, whatever the build lists.
+QStringList builtInTexts() {
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/topics")).entryList(QDir::Files, QDir::Name))
+        names << file.chopped(int(std::strlen(".txt")));
+    return names;
+}
+
+} // namespace
+
 class TopicTextsTest : public ProgramSuite {
     Q_OBJECT
 
 private slots:
+    void everyPaneHasItsTextAndEveryTextItsPane();
     void everyTextIsLoadedWhole_data();
     void everyTextIsLoadedWhole();
 };
 
+// A pane without a text would show nothing; a text without a pane is never shown.
+void TopicTextsTest::everyPaneHasItsTextAndEveryTextItsPane() {
+    QStringList panes;
+    for (const QPlainTextEdit* pane : Informacje->findChildren<QPlainTextEdit*>()) {
+        if (pane != Informacje->Pusty)
+            panes << pane->objectName();
+    }
+    panes.sort();
+    QCOMPARE(panes.join(u' '), builtInTexts().join(u' ')); // joined, to show the names that differ
+    QVERIFY(Informacje->Pusty->toPlainText().isEmpty());
+}
+
+// Every text built in, each with its shape: one added without a shape fails by its name.
 void TopicTextsTest::everyTextIsLoadedWhole_data() {
-    QTest::addColumn<int>("lines"); // the empty ones between paragraphs included
+    QTest::addColumn<int>("lines");
     QTest::addColumn<int>("paragraphs");
-    QTest::newRow("Aborcja") << 34 << 7;
-    QTest::newRow("Ciaza") << 36 << 6;
-    QTest::newRow("Jajnik") << 30 << 6;
-    QTest::newRow("Jajowod") << 11 << 2; // the eleventh line is empty
-    QTest::newRow("Przekwitanie") << 20 << 4;
-    QTest::newRow("Macica") << 22 << 4;
-    QTest::newRow("Miesiaczka") << 37 << 8;
-    QTest::newRow("Obiawy") << 37 << 7;
-    QTest::newRow("Graafa") << 17 << 3;
-    QTest::newRow("Plod") << 23 << 4;
-    QTest::newRow("Porod") << 41 << 6;
-    QTest::newRow("Zaplodnienie") << 36 << 7;
-    QTest::newRow("Zapobieganie") << 39 << 10;
-    QTest::newRow("Zarodek") << 30 << 4;
+    for (const QString& name : builtInTexts()) {
+        const auto* shape =
+            std::find_if(std::begin(Shapes), std::end(Shapes),
+                         [&](const Shape& row) { return name == QLatin1String(row.text); });
+        const bool given = shape != std::end(Shapes);
+        QTest::newRow(qPrintable(name))
+            << (given ? shape->lines : -1) << (given ? shape->paragraphs : -1);
+    }
 }
 
 // Each text in its pane as written, in the Windows-1250 repertoire the program's texts keep to:
@@ -50,6 +91,7 @@ void TopicTextsTest::everyTextIsLoadedWhole_data() {
 void TopicTextsTest::everyTextIsLoadedWhole() {
     QFETCH(int, lines);
     QFETCH(int, paragraphs);
+    QVERIFY2(lines >= 0, "no lines and paragraphs given for this text");
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     QFile file(QStringLiteral(":/topics/%1.txt").arg(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
