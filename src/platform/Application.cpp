@@ -11,46 +11,9 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStringList>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-// The program's name, which starts the line of a start that fails.
-QByteArray startingProgram;
-// What the platform plugins say while they start: noise when the start goes on, the cause when it
-// does not.
-QString platformMessages;
-bool displayMissing = false;
-
-void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    displayMissing = displayMissing || SystemStart::isMissingDisplay(text);
-    if (type == QtFatalMsg) {
-        // Qt's own words after the program's line, but for the common case of a session without a
-        // display, which one line says plainly.
-        if (displayMissing)
-            std::fprintf(stderr,
-                         "%s: cannot open a display; start the program from a graphical desktop\n",
-                         startingProgram.constData());
-        else
-            std::fprintf(stderr, "%s: the window system could not be started:\n%s%s\n",
-                         startingProgram.constData(), qPrintable(platformMessages),
-                         qPrintable(text));
-        std::_Exit(1);
-    }
-    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
-        platformMessages.append(text).append(u'\n');
-        return;
-    }
-    if (SystemStart::isNotice(text))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
 
 // Read in the format its name ends with: left to guess, the reader would load every installed
 // image plugin to ask whether it reads that format, which costs start-up time and memory.
@@ -67,12 +30,12 @@ QIcon iconFrom(const QString& path) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-// Qt's own texts (context menus, standard buttons) in Polish like every window, whatever the
-// desktop's locale. Only Qt Base's catalogue: the qt_pl meta catalogue would also load those of
-// modules the windows do not use.
-void installToolkitTranslation(QCoreApplication& application) {
+// Qt's own texts (context menus, standard buttons) in the program's language like every window,
+// whatever the desktop's locale. Only Qt Base's catalogue: the qt_<language> meta catalogue would
+// also load those of modules the windows do not use.
+void installToolkitTranslation(QCoreApplication& application, const QString& language) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_pl"), SystemStart::toolkitTranslations()))
+    if (translator->load(QStringLiteral("qtbase_") + language, SystemStart::toolkitTranslations()))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -84,7 +47,8 @@ void installToolkitTranslation(QCoreApplication& application) {
 int toolkitArgumentCount = 0;
 char* toolkitArguments[] = {nullptr, nullptr};
 
-int& toolkitArgumentsFor(int argc, char** argv) {
+// `start` lasts until the QApplication given these arguments stands.
+int& toolkitArgumentsFor(int argc, char** argv, const SystemStart::PlatformStart& /*start*/) {
     toolkitArgumentCount = argc > 0 ? 1 : 0;
     toolkitArguments[0] = argc > 0 ? argv[0] : nullptr;
     return toolkitArgumentCount;
@@ -92,27 +56,14 @@ int& toolkitArgumentsFor(int argc, char** argv) {
 
 } // namespace
 
-PlatformStartGuard::PlatformStartGuard(const QString& name) {
-    startingProgram = name.toLocal8Bit();
-    SystemStart::prepare();
-    previousHandler = qInstallMessageHandler(startMessageHandler);
-}
-
-void PlatformStartGuard::release() {
-    qInstallMessageHandler(previousHandler);
-    platformMessages.clear();
-    SystemStart::end();
-}
-
 Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
-    : PlatformStartGuard(identity.name),
-      QApplication(toolkitArgumentsFor(argc, argv), toolkitArguments), m_title(identity.title) {
-    release();
-    SystemStart::refuseUnusableDisplay();
+    : QApplication(toolkitArgumentsFor(argc, argv, SystemStart::PlatformStart(identity.name)),
+                   toolkitArguments),
+      m_title(identity.title) {
     // No display name: the platform would append it to every window's caption.
     setApplicationName(identity.name);
     setDesktopFileName(identity.desktopId);
-    installToolkitTranslation(*this);
+    installToolkitTranslation(*this, identity.language);
     setWindowIcon(iconFrom(identity.iconPath));
     DesktopFont::install(*this);
     // The program ends only through its main window.

@@ -10,16 +10,6 @@
 
 #include <exception>
 
-// Chooses the platform where the session offers two, and installs a message handler for as long
-// as the platform is starting, so that a platform that cannot start ends the program with a line
-// that says why instead of an abort: one line for a missing display, else Qt's own words after it.
-class PlatformStartGuard {
-protected:
-    // `name` starts that line.
-    explicit PlatformStartGuard(const QString& name);
-    void release();
-};
-
 // What a program tells the platform about itself. The platform layer knows no program of its own:
 // its caller hands it these.
 struct ApplicationIdentity {
@@ -33,10 +23,12 @@ struct ApplicationIdentity {
     // An image, normally a Qt resource, whose name ends in its format (".xpm"). An icon that
     // cannot be read is a warning.
     QString iconPath;
+    // The language of its texts, as Qt names its catalogues ("pl"): Qt's own texts are shown in it.
+    QString language;
 };
 
-// No Q_OBJECT: the start guard has to be the first base, and this class adds no signals.
-class Application : private PlatformStartGuard, public QApplication {
+// No Q_OBJECT: this class adds no signals.
+class Application : public QApplication {
 public:
     // Of the command line only the program's name goes to Qt, whose options do not act.
     Application(int argc, char** argv, const ApplicationIdentity& identity);

@@ -11,26 +11,28 @@ class QString;
 
 namespace SystemStart {
 
-// Before the QApplication exists.
-void prepare();
-// Once the QApplication stands: what prepare() changed for Qt's start alone is as it was.
-void end();
-// Whether a message Qt gives while it starts is only a notice, of what prepare() arranged or of a
-// choice Qt made as it should.
-bool isNotice(const QString& text);
-// Whether a message Qt gives while it starts says that it found no display to connect to.
-bool isMissingDisplay(const QString& text);
+// What this system arranges around the start of Qt's platform, for as long as one stands: made
+// before the QApplication, ended as soon as the QApplication stands. On Linux: the platform
+// chosen where the session offers two, a session without a runtime directory met, the platform
+// plugins' notices kept quiet, and a platform that cannot start ending the program with a line
+// that says why (one line for a missing display, else Qt's own words after it); when it ends, a
+// display the windows cannot be drawn on ends the program too. Windows needs none of it.
+class PlatformStart {
+public:
+    // `program` starts the line of a start that fails.
+    explicit PlatformStart(const QString& program);
+    ~PlatformStart();
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+};
 
-// Once the QApplication stands: a display the windows cannot be drawn on ends the program with
-// one line that says why.
-void refuseUnusableDisplay();
 // The families of the font every window is designed for (DesktopFont), the first one found used.
 QStringList desktopFontFamilies();
 // Whether the font of `family`, which those families resolve to, is that font or its twin.
 bool isDesktopFont(const QString& family);
 // Says that the substitute `family` is used, and what brings the desktop font.
 void reportSubstituteFont(const QString& family);
-// The directory of Qt's own catalogues (qtbase_pl.qm).
+// The directory of Qt's own catalogues (qtbase_<language>.qm).
 QString toolkitTranslations();
 
 } // namespace SystemStart

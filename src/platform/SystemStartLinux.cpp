@@ -5,6 +5,7 @@
 #include "DesktopFont.h"
 #include "SystemStart.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -39,36 +40,76 @@ bool isLocaleSwitchNotice(const QString& text) {
     return text.contains(u"Qt depends on a UTF-8 locale");
 }
 
-} // namespace
-
-void SystemStart::prepare() {
-    prepareBareSessionStart();
-    preferX11OnWayland();
-}
-
-void SystemStart::end() {
-    endBareSessionStart();
-}
-
-bool SystemStart::isNotice(const QString& text) {
+// Whether a message Qt gives while it starts is only a notice, of what the start arranged or of a
+// choice Qt made as it should.
+bool isNotice(const QString& text) {
     return isBareSessionNotice(text) || isLocaleSwitchNotice(text);
 }
 
 // The X11 platform plugin's words for a display it cannot reach, and the Wayland one's.
-bool SystemStart::isMissingDisplay(const QString& text) {
+bool isMissingDisplay(const QString& text) {
     return text.startsWith(u"could not connect to display") ||
            text.startsWith(u"Failed to create wl_display");
 }
 
+QtMessageHandler previousHandler = nullptr;
+// The program's name, which starts the line of a start that fails.
+QByteArray startingProgram;
+// What the platform plugins say while they start: noise when the start goes on, the cause when it
+// does not.
+QString platformMessages;
+bool displayMissing = false;
+
+void startMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    displayMissing = displayMissing || isMissingDisplay(text);
+    if (type == QtFatalMsg) {
+        // Qt's own words after the program's line, but for the common case of a session without a
+        // display, which one line says plainly.
+        if (displayMissing)
+            std::fprintf(stderr,
+                         "%s: cannot open a display; start the program from a graphical desktop\n",
+                         startingProgram.constData());
+        else
+            std::fprintf(stderr, "%s: the window system could not be started:\n%s%s\n",
+                         startingProgram.constData(), qPrintable(platformMessages),
+                         qPrintable(text));
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
+        platformMessages.append(text).append(u'\n');
+        return;
+    }
+    if (isNotice(text))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
 // Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there.
-void SystemStart::refuseUnusableDisplay() {
+void refuseUnusableDisplay() {
     constexpr int MinimumDepth = 15;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->depth() >= MinimumDepth)
         return;
     std::fprintf(stderr, "%s: the display has %d-bit colour; the program needs at least %d-bit\n",
-                 qPrintable(QCoreApplication::applicationName()), screen->depth(), MinimumDepth);
+                 startingProgram.constData(), screen->depth(), MinimumDepth);
     std::_Exit(1);
+}
+
+} // namespace
+
+SystemStart::PlatformStart::PlatformStart(const QString& program) {
+    startingProgram = program.toLocal8Bit();
+    prepareBareSessionStart();
+    preferX11OnWayland();
+    previousHandler = qInstallMessageHandler(startMessageHandler);
+}
+
+SystemStart::PlatformStart::~PlatformStart() {
+    qInstallMessageHandler(previousHandler);
+    platformMessages.clear();
+    endBareSessionStart();
+    refuseUnusableDisplay();
 }
 
 QStringList SystemStart::desktopFontFamilies() {

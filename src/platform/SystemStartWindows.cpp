@@ -12,19 +12,9 @@
 #include <QString>
 #include <QStringList>
 
-void SystemStart::prepare() {}
+SystemStart::PlatformStart::PlatformStart(const QString&) {}
 
-void SystemStart::end() {}
-
-bool SystemStart::isNotice(const QString&) {
-    return false;
-}
-
-bool SystemStart::isMissingDisplay(const QString&) {
-    return false;
-}
-
-void SystemStart::refuseUnusableDisplay() {}
+SystemStart::PlatformStart::~PlatformStart() = default;
 
 namespace {
 

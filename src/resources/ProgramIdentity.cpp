@@ -7,7 +7,8 @@ ApplicationIdentity ProgramIdentity::application() {
     return {.name = QStringLiteral("kalmenar"),
             .title = QString::fromUtf8(Title),
             .desktopId = QString::fromUtf8(DesktopId),
-            .iconPath = QStringLiteral(":/MAINICON.xpm")};
+            .iconPath = QStringLiteral(":/MAINICON.xpm"),
+            .language = QStringLiteral("pl")};
 }
 
 QString ProgramIdentity::mainCaption() {
