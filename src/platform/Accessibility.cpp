@@ -183,7 +183,7 @@ void setDecoration(QWidget& widget) {
 }
 
 void setPushButton(QWidget& widget, std::function<void()> press) {
-    presses().insert(&widget, std::move(press));
+    presses()[&widget] = std::move(press);
     QObject::connect(&widget, &QObject::destroyed, [&widget] { presses().remove(&widget); });
 }
 
