@@ -9,14 +9,14 @@ RELEASE ?= trixie
 DEPS_GROUPS = build
 
 .PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
-	windows test-windows bench-windows screenshots
+	windows test-windows test-windows-uia bench-windows screenshots
 
 test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 bench-windows: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
-package test-debian: DEPS_GROUPS += package
-windows test-windows: DEPS_GROUPS += windows
+package test-debian test-windows-uia: DEPS_GROUPS += package
+windows test-windows test-windows-uia: DEPS_GROUPS += windows
 screenshots: DEPS_GROUPS += windows screenshots
 format: DEPS_GROUPS = format
 
@@ -87,7 +87,13 @@ windows: deps
 
 # Its suites, the program and the installer under Wine.
 test-windows: windows
-	ctest --preset windows
+	ctest --preset windows -LE uia
+
+# The program as a screen reader reads it through UI Automation, which Wine answers from Wine 10
+# on: under Debian 13's, in a root of that release (scripts/debian-root, which the package group
+# lets make).
+test-windows-uia: windows
+	ctest --preset windows -L uia
 
 format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

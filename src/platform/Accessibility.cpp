@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QPushButton>
 #include <QVariant>
 
@@ -127,10 +128,34 @@ private:
     }
 };
 
+// The press of each control that setPushButton made a push button.
+QHash<const QObject*, std::function<void()>>& presses() {
+    static QHash<const QObject*, std::function<void()>> all;
+    return all;
+}
+
+// Such a control: a push button whose one action is its press.
+class PlainButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PlainButtonAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::PushButton) {}
+
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled())
+            presses().value(object())();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (presses().contains(widget))
+        return new PlainButtonAccessible(widget);
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid() && (className == u"Form" || className == u"QFrame"))
         return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
@@ -155,6 +180,11 @@ void setRole(QWidget& widget, QAccessible::Role role) {
 
 void setDecoration(QWidget& widget) {
     widget.setProperty(DecorationProperty, true);
+}
+
+void setPushButton(QWidget& widget, std::function<void()> press) {
+    presses()[&widget] = std::move(press);
+    QObject::connect(&widget, &QObject::destroyed, [&widget] { presses().remove(&widget); });
 }
 
 } // namespace Accessibility

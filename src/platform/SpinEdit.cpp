@@ -3,6 +3,7 @@
 
 #include "SpinEdit.h"
 
+#include "Accessibility.h"
 #include "SpinReading.h"
 
 #include <QApplication>
@@ -77,6 +78,12 @@ SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
     : QWidget(parent), m_direction(direction) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
+    // A reader's press is a click: the press, then the step of its release over the button. Said
+    // before the name is set, whose change makes the interface a reader is given.
+    Accessibility::setPushButton(*this, [this] {
+        emit pressed();
+        emit stepRequested();
+    });
     setAccessibleName(direction == Direction::Up ? QStringLiteral("W górę")
                                                  : QStringLiteral("W dół"));
     m_repeatTimer.setTimerType(Qt::PreciseTimer);

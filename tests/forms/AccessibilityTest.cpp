@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader is told of the four windows: their roles, the result dialog's captions
-// linked to their values and its verdict, the buttons' key bindings, the topic panes' names.
+// linked to their values and its verdict, the buttons' key bindings, the spin fields' arrows as
+// buttons, the topic panes' names.
 
 #include "ProgramFixture.h"
 #include "ProgramIdentity.h"
+#include "SpinEdit.h"
 #include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,6 +16,7 @@
 #include "UserInput.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -70,6 +73,8 @@ private slots:
     void resultDialogReadsOutItsVerdict();
     void buttonsOfferTheKeyThatPressesThem_data();
     void buttonsOfferTheKeyThatPressesThem();
+    void arrowsArePushButtonsThatStep_data();
+    void arrowsArePushButtonsThatStep();
     void decorationsAreLeftOut();
     void shownPaneNamedByItsEntry_data();
     void shownPaneNamedByItsEntry();
@@ -171,6 +176,42 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
     // The window runs its handlers; the button drives no other control.
     QVERIFY(shown->relations(QAccessible::Controlled).isEmpty());
     QVERIFY(shown->relations(QAccessible::Controller).isEmpty());
+}
+
+void AccessibilityTest::arrowsArePushButtonsThatStep_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("after");
+    // From the fields' values at start: 0 (0..30) and 30 (25..35).
+    // clang-format off
+    QTest::newRow("up")               << "Miesiaczka" << true  << "W górę" << "1";
+    QTest::newRow("down")             << "Cykl"       << false << "W dół"  << "29";
+    QTest::newRow("down at the edge") << "Miesiaczka" << false << "W dół"  << "0";
+    // clang-format on
+}
+
+// A reader meets each arrow as a push button of the field, and its press steps the field as a
+// click does, the field taking the focus.
+void AccessibilityTest::arrowsArePushButtonsThatStep() {
+    QFETCH(QString, field);
+    QFETCH(bool, up);
+    QFETCH(QString, name);
+    QFETCH(QString, after);
+    auto* edit = Main->findChild<SpinEdit*>(field);
+    QVERIFY(edit);
+    Main->Button1->setFocus();
+    QWidget* arrow = up ? edit->upButton() : edit->downButton();
+    QVERIFY(accessibleChildren(edit).contains(arrow));
+    QAccessibleInterface* shown = accessible(arrow);
+    QCOMPARE(int(shown->role()), int(QAccessible::PushButton));
+    QCOMPARE(shown->text(QAccessible::Name), name);
+    QAccessibleActionInterface* actions = shown->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(QApplication::focusWidget(), edit);
 }
 
 void AccessibilityTest::decorationsAreLeftOut() {
