@@ -69,9 +69,9 @@ QString withoutMnemonic(const QString& caption) {
     return text;
 }
 
-// A push button or check box of a Form. Qt's own account advertises the caption's "&" letter
-// even where an earlier control takes that letter, and reports every receiver of the click
-// (the window that runs the handler) as a control the button drives.
+// A push button or check box of a Form. Qt's own account (seen on Qt 6.4) advertises the caption's
+// "&" letter even where an earlier control takes that letter, and reports every receiver of the
+// click (the window that runs the handler) as a control the button drives.
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(QAbstractButton* button)

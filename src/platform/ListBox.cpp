@@ -71,7 +71,7 @@ private:
 
 // Qt's closed list tells a screen reader of a new selection only by events that common readers
 // take as redundant for a list box (a name change) or cannot follow without a selection
-// interface this Qt lacks. Readers follow the selected entry when it takes the focus, as the
+// interface Qt 6.4 lacks. Readers follow the selected entry when it takes the focus, as the
 // entries of an open list do; so the entry selected in the closed list is announced that way.
 void announceSelection(QComboBox& list) {
     QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int row) {

@@ -22,9 +22,9 @@ namespace {
 constexpr QLatin1StringView DesktopFamily("Microsoft Sans Serif");
 constexpr QLatin1StringView BitmapFamily("MS Sans Serif");
 
-// Whether Qt draws `family` at the desktop font's character height. Its Windows font engine takes
-// a bitmap font's line height for its character height, and so draws the bitmap form a size too
-// large (FreeType's, which the offscreen platform uses, draws it right).
+// Whether Qt draws `family` at the desktop font's character height. Its Windows font engine
+// (Qt 6.4) takes a bitmap font's line height for its character height, and so draws the bitmap form
+// a size too large (FreeType's, which the offscreen platform uses, draws it right).
 bool drawnAtItsSize(const QString& family) {
     QFont font(family);
     font.setPixelSize(DesktopFont::Pixels);

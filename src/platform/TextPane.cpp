@@ -8,12 +8,12 @@
 
 namespace {
 
-// Qt's text control arms a drag when the left button goes down inside the selection, and only
-// the next press disarms it. Once such a drag runs, its own event loop takes the button's release,
-// so the pane never stops the auto-scroll timer it started when the pointer left it, and each
-// tick of that timer, a move with the button still seen as held, starts the drag again: the
-// program stops answering. A press therefore always starts a new selection where it lands, as in
-// a read-only text box of the desktop, and no drag is ever armed.
+// Qt's text control (seen on Qt 6.4) arms a drag when the left button goes down inside the
+// selection, and only the next press disarms it. Once such a drag runs, its own event loop takes
+// the button's release, so the pane never stops the auto-scroll timer it started when the pointer
+// left it, and each tick of that timer, a move with the button still seen as held, starts the drag
+// again: the program stops answering. A press therefore always starts a new selection where it
+// lands, as in a read-only text box of the desktop, and no drag is ever armed.
 class NoDragFromSelection : public QObject {
 public:
     explicit NoDragFromSelection(QPlainTextEdit& pane) : QObject(&pane), m_pane(pane) {
