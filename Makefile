@@ -38,6 +38,8 @@ test: build
 check: build
 	ctest --preset check -j2
 
+# The suites, the system and install tests on a sanitized build; not the lint and the package's
+# checks, which read the tree and the files, not the code as it runs.
 test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
