@@ -2,8 +2,10 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
 ; The installer: kalmenar.exe for the current user alone (no administrator rights), a Start-menu
-; shortcut, and an uninstaller that Apps & features lists. makensis gets VERSION (1.9b),
-; NUMERIC_VERSION (1.9.0.0), EXE (the program) and OUTFILE.
+; shortcut, and an uninstaller that Apps & features lists. Installed again, over this version or
+; an older one, it installs where the uninstall entry says the program is: one installation, one
+; entry. makensis gets VERSION (1.9b), NUMERIC_VERSION (1.9.0.0), EXE (the program), ICON and
+; OUTFILE.
 
 Unicode true
 ; 64-bit: Debian's Wine cannot run the 32-bit stub, and the program is 64-bit anyway
@@ -18,8 +20,10 @@ Name "Kalmenar ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Kalmenar"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Kalmenar ${VERSION}"
 
+!include "FileFunc.nsh"
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -55,7 +59,9 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+    ; what Apps & features shows as the size, in KiB
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 Section "Uninstall"
