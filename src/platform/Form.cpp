@@ -33,18 +33,19 @@ std::vector<Form*>& stackingOrder() {
     return order;
 }
 
+// Qt adds the window menu that a box needs, except to a dialog on Windows, which then has its
+// close box without the menu's icon (QTBUG-2027).
 Qt::WindowFlags flagsFor(Form::Frame frame) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (frame) {
     case Form::Frame::Single:
-        return flags | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint;
+        return Qt::Window | caption | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     case Form::Frame::Dialog:
-        return flags;
+        return WindowFrame::dialogType() | caption;
     case Form::Frame::DialogWithClose:
-        return flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        return WindowFrame::dialogType() | caption | Qt::WindowCloseButtonHint;
     }
-    return flags;
+    return caption;
 }
 
 QMargins frameMargins(const QWidget* window) {

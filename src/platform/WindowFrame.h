@@ -7,10 +7,17 @@
 
 #include "Form.h"
 
+#include <Qt>
+
 class QString;
 class QWidget;
 
 namespace WindowFrame {
+
+// The window type Qt is told for every window but the main one: the type whose frame Qt maps
+// onto the system's own frame for a dialog, where that frame does not keep it above the main
+// window.
+Qt::WindowType dialogType();
 
 // Gives `window`, whose native window exists and which has not been shown yet, the frame that
 // `frame` names. The main window carries the program's one taskbar entry, titled `taskbarTitle`

@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The frame and taskbar entry on Windows. Qt (6.4) maps the window flags onto the styles that
+// give each frame its boxes, and a dialog's type onto a window class without an icon and the
+// modal frame that shows none; what it cannot be told is done here. The taskbar shows the main
+// window's own caption: there is no other title to give it.
+
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
@@ -28,26 +33,19 @@ QWindow* hiddenOwner() {
 
 } // namespace
 
+Qt::WindowType WindowFrame::dialogType() {
+    return Qt::Dialog;
+}
+
 void WindowFrame::apply(QWidget& window, Form::Frame, bool mainWindow, const QString&) {
-    // The caption is the taskbar entry's title; the offscreen platform of the tests has no frames.
-    if (QGuiApplication::platformName() != QLatin1String("windows"))
+    // The offscreen platform of the tests has neither frames nor a taskbar.
+    if (mainWindow || QGuiApplication::platformName() != QLatin1String("windows"))
         return;
     // Qt gives the native window the owner of its transient parent whenever it shows it.
-    if (!mainWindow)
-        window.windowHandle()->setTransientParent(hiddenOwner());
+    window.windowHandle()->setTransientParent(hiddenOwner());
+    // Qt gives every window the application's icon, and has no way to give one none: a caption
+    // with a window menu would show it.
     const auto handle = reinterpret_cast<HWND>(window.winId());
-    // The windows are never resized: no maximise box. A dialog has no minimise box either, and no
-    // icon: the modal frame drops the caption's icon, which the application's icon would fill.
-    LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE) & ~LONG_PTR(WS_MAXIMIZEBOX);
-    LONG_PTR extendedStyle = GetWindowLongPtrW(handle, GWL_EXSTYLE);
-    if (!mainWindow) {
-        style &= ~LONG_PTR(WS_MINIMIZEBOX);
-        extendedStyle = (extendedStyle | WS_EX_DLGMODALFRAME) & ~LONG_PTR(WS_EX_APPWINDOW);
-        SendMessageW(handle, WM_SETICON, ICON_SMALL, 0);
-        SendMessageW(handle, WM_SETICON, ICON_BIG, 0);
-    }
-    SetWindowLongPtrW(handle, GWL_STYLE, style);
-    SetWindowLongPtrW(handle, GWL_EXSTYLE, extendedStyle);
-    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(handle, WM_SETICON, ICON_SMALL, 0);
+    SendMessageW(handle, WM_SETICON, ICON_BIG, 0);
 }

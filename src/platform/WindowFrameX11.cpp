@@ -174,6 +174,12 @@ public:
 
 } // namespace
 
+// Qt makes a window of its dialog type transient for the whole program (WM_TRANSIENT_FOR its
+// client leader), which every window manager keeps above the main window.
+Qt::WindowType WindowFrame::dialogType() {
+    return Qt::Window;
+}
+
 void WindowFrame::apply(QWidget& window, Form::Frame frame, bool mainWindow,
                         const QString& taskbarTitle) {
     xcb_connection_t* connection = ::connection();

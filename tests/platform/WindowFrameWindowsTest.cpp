@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The frames and the taskbar entry as Windows itself sees them: run on Qt's windows platform.
+// The frames and the taskbar entry as a user meets them on Windows: run on Qt's windows platform.
 #include "Form.h"
+#include "FrameFacts.h"
 #include "TestMain.h"
 
 #include <QGuiApplication>
@@ -23,12 +24,13 @@ HWND handleOf(Form& form) {
     return reinterpret_cast<HWND>(form.winId());
 }
 
-LONG_PTR styleOf(Form& form) {
-    return GetWindowLongPtrW(handleOf(form), GWL_STYLE);
-}
-
-LONG_PTR extendedStyleOf(Form& form) {
-    return GetWindowLongPtrW(handleOf(form), GWL_EXSTYLE);
+// Whether Windows' taskbar shows a button for `window`: a shown window that no other window owns
+// and that is not a tool window, or one that asks for a button all the same.
+bool hasTaskbarEntry(HWND window) {
+    const LONG_PTR extendedStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    return IsWindowVisible(window) &&
+           ((extendedStyle & WS_EX_APPWINDOW) ||
+            (!GetWindow(window, GW_OWNER) && !(extendedStyle & WS_EX_TOOLWINDOW)));
 }
 
 } // namespace
@@ -43,9 +45,8 @@ private slots:
     void init();
     void cleanup();
 
-    void mainWindowHasTheOneTaskbarEntry();
-    void dialogsHaveNoEntryNoIconAndNoBoxes_data();
-    void dialogsHaveNoEntryNoIconAndNoBoxes();
+    void framesAsAUserMeetsThem_data();
+    void framesAsAUserMeetsThem();
     void mainWindowComesInFrontOfADialog();
 
 private:
@@ -67,42 +68,39 @@ void WindowFrameWindowsTest::cleanup() {
     m_main.reset();
 }
 
-// Unowned and not a tool window: the taskbar shows it, with minimise but no maximise box.
-void WindowFrameWindowsTest::mainWindowHasTheOneTaskbarEntry() {
-    QCOMPARE(GetWindow(handleOf(*m_main), GW_OWNER), HWND(nullptr));
-    QVERIFY(!(extendedStyleOf(*m_main) & WS_EX_TOOLWINDOW));
-    QVERIFY(styleOf(*m_main) & WS_MINIMIZEBOX);
-    QVERIFY(!(styleOf(*m_main) & WS_MAXIMIZEBOX));
-}
-
-void WindowFrameWindowsTest::dialogsHaveNoEntryNoIconAndNoBoxes_data() {
+void WindowFrameWindowsTest::framesAsAUserMeetsThem_data() {
     QTest::addColumn<Form::Frame>("frame");
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("caption only") << Form::Frame::Dialog << false;
-    QTest::newRow("with close box") << Form::Frame::DialogWithClose << true;
+    QTest::addColumn<bool>("taskbarEntry");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("boxes");
+    // Windows greys a maximise box that a minimise box needs beside it.
+    QTest::newRow("main window") << Form::Frame::Single << true << true
+                                 << "minimise,maximise-greyed,close";
+    QTest::newRow("caption only") << Form::Frame::Dialog << false << false << "none";
+    QTest::newRow("with close box") << Form::Frame::DialogWithClose << false << false << "close";
 }
 
-// Owned, by a window that is never shown, and without the flag that would give an owned window an
-// entry all the same.
-void WindowFrameWindowsTest::dialogsHaveNoEntryNoIconAndNoBoxes() {
+// The program's one taskbar entry is the main window's; a dialog has neither an icon nor a box
+// it does not need.
+void WindowFrameWindowsTest::framesAsAUserMeetsThem() {
     QFETCH(Form::Frame, frame);
-    QFETCH(bool, closeBox);
-    TestForm dialog(frame);
-    dialog.setWindowTitle(QStringLiteral("Okno"));
-    dialog.showForm();
-    const HWND owner = GetWindow(handleOf(dialog), GW_OWNER);
-    QVERIFY(owner);
-    QVERIFY(owner != handleOf(*m_main));
-    QVERIFY(!IsWindowVisible(owner));
-    QVERIFY(!(extendedStyleOf(dialog) & WS_EX_APPWINDOW));
-    QVERIFY(extendedStyleOf(dialog) & WS_EX_DLGMODALFRAME);
-    QVERIFY(!(styleOf(dialog) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
-    QCOMPARE(bool(styleOf(dialog) & WS_SYSMENU), closeBox);
-    QCOMPARE(SendMessageW(handleOf(dialog), WM_GETICON, ICON_SMALL, 0), LRESULT(0));
+    QFETCH(bool, taskbarEntry);
+    QFETCH(bool, icon);
+    QFETCH(QString, boxes);
+    std::unique_ptr<TestForm> dialog;
+    if (frame != Form::Frame::Single) {
+        dialog = std::make_unique<TestForm>(frame);
+        dialog->setWindowTitle(QStringLiteral("Okno"));
+        dialog->showForm();
+    }
+    const HWND window = handleOf(dialog ? *dialog : *m_main);
+    QCOMPARE(hasTaskbarEntry(window), taskbarEntry);
+    QCOMPARE(FrameFacts::hasIcon(window), icon);
+    QCOMPARE(QString::fromStdString(FrameFacts::boxes(window)), boxes);
 }
 
-// An owned window stays above its owner: the main window, which owns no dialog, can still go in
-// front of one.
+// A window stays above the one that owns it: the main window, which owns no dialog, can still go
+// in front of one.
 void WindowFrameWindowsTest::mainWindowComesInFrontOfADialog() {
     TestForm dialog(Form::Frame::DialogWithClose);
     dialog.showForm();
