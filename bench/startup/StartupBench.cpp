@@ -4,8 +4,8 @@
 // The program's start-up as main.cpp does it, ended after the main window's first paint.
 #include "Application.h"
 #include "FirstPaintExit.h"
+#include "ProgramForms.h"
 #include "ProgramIdentity.h"
-#include "ProgramWindows.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {

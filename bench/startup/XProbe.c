@@ -19,7 +19,7 @@
 //                                       CPU_MS", the last the processor time the program's main
 //                                       thread used meanwhile, which a busy machine disturbs less;
 //                                       KALMENAR_TABS_TO_RESULT gives the Tabs from the first
-//                                       field to "Wynik" (tests/system/program-windows)
+//                                       field to "Wynik" (tests/system/key-driver)
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "ProgramForms.h"
 #include "ProgramIdentity.h"
-#include "ProgramWindows.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv, ProgramIdentity::application());

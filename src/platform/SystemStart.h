@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What starting the program takes of the system it runs on, beyond Qt itself. One implementation
-// per system, compiled only there: SystemStartLinux.cpp and SystemStartWindows.cpp.
+// per system, compiled only there: linux/SystemStartLinux.cpp and windows/SystemStartWindows.cpp.
 #pragma once
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BareSession.h"
+#include "linux/BareSession.h"
 #include "TestMain.h"
 
 #include <QByteArray>

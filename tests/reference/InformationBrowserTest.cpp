@@ -167,7 +167,7 @@ void InformationBrowserTest::firstShowIsBlankWithTheFocusOnZamknij() {
 // window, and building it later changes nothing.
 void InformationBrowserTest::openedBeforeTheProgramIsIdle() {
     endProgram();
-    ProgramWindows windows;
+    ProgramForms windows;
     Main->showForm();
     Main->Button3->click();
     QVERIFY(Informacje->isShown());

@@ -6,7 +6,7 @@
 // meets at start.
 #pragma once
 
-#include "ProgramWindows.h"
+#include "ProgramForms.h"
 
 #include <QList>
 #include <QObject>
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] bool waitStarted();
 
 private:
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ProgramForms> m_windows;
 };
 
 // A suite whose every test function starts with the program as a user meets it at start.

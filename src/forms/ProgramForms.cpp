@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProgramWindows.h"
+#include "ProgramForms.h"
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -44,13 +44,13 @@ template <class Window> std::unique_ptr<Window> create(Window*& global) {
 
 } // namespace
 
-ProgramWindows::ProgramWindows()
+ProgramForms::ProgramForms()
     : m_main(create(Main)), m_aboutBox(create(AboutBox)), m_resultDialog(create(OKBottomDlg)),
       m_information(create(Informacje)) {
     new BuildBrowserAfterFirstPaint(Main);
 }
 
-ProgramWindows::~ProgramWindows() {
+ProgramForms::~ProgramForms() {
     // In reverse order, each global cleared before its window goes.
     Informacje = nullptr;
     m_information.reset();
@@ -62,8 +62,8 @@ ProgramWindows::~ProgramWindows() {
     m_main.reset();
 }
 
-std::unique_ptr<ProgramWindows> startProgram() {
-    auto windows = std::make_unique<ProgramWindows>();
+std::unique_ptr<ProgramForms> startProgram() {
+    auto windows = std::make_unique<ProgramForms>();
     Main->showForm();
     return windows;
 }

@@ -13,12 +13,12 @@ class TInformacje;
 class TMain;
 class TOKBottomDlg;
 
-class ProgramWindows {
+class ProgramForms {
 public:
-    ProgramWindows();
-    ~ProgramWindows();
-    ProgramWindows(const ProgramWindows&) = delete;
-    ProgramWindows& operator=(const ProgramWindows&) = delete;
+    ProgramForms();
+    ~ProgramForms();
+    ProgramForms(const ProgramForms&) = delete;
+    ProgramForms& operator=(const ProgramForms&) = delete;
 
 private:
     std::unique_ptr<TMain> m_main;
@@ -29,4 +29,4 @@ private:
 
 // The program's start, once its application object exists: its windows, and the main one shown.
 // main(), the start-up bench and the suites' fixture all start the program by it.
-std::unique_ptr<ProgramWindows> startProgram();
+std::unique_ptr<ProgramForms> startProgram();
