@@ -110,6 +110,12 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
         const bool empty = rows[i].isEmpty();
         QVERIFY2(!empty || (i > 0 && !rows[i - 1].isEmpty()), qPrintable(QString::number(i + 1)));
         started += !empty && (i == 0 || rows[i - 1].isEmpty());
+        // A one-letter word ("w", "z", "i", "a") goes on the row of the word it leads into.
+        const bool goesOn = !empty && i + 1 < rows.size() && !rows[i + 1].isEmpty();
+        const QString& row = rows[i];
+        QVERIFY2(!goesOn || !row.back().isLetter() ||
+                     (row.size() > 1 && !row.at(row.size() - 2).isSpace()),
+                 qPrintable(row));
     }
     QCOMPARE(started, paragraphs);
 
