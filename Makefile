@@ -6,12 +6,14 @@
 FUZZ_SECONDS ?= 60
 # The Debian release that test-debian tries
 RELEASE ?= trixie
+# How many times test-under-load runs the desktop-facing suites
+ROUNDS ?= 5
 DEPS_GROUPS = build
 
-.PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
+.PHONY: deps build run test test-under-load check test-asan bench fuzz package test-package test-debian format \
 	windows test-windows test-windows-uia bench-windows screenshots
 
-test check test-asan: DEPS_GROUPS += test
+test test-under-load check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 bench-windows: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
@@ -32,6 +34,11 @@ run: build
 
 test: build
 	ctest --preset dev -j$$(nproc)
+
+# The system tests and the suites that show windows, ROUNDS times on two cores kept busy by
+# stress-ng besides (tests/under-load): a test that holds only on an idle machine fails here.
+test-under-load: build
+	tests/under-load dev $(ROUNDS)
 
 # The edit-compile-test loop: the suites of the program's own code and the lint, without the
 # system, install and package tests and clang-tidy.

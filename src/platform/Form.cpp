@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QPushButton>
 #include <QScreen>
+#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -56,6 +57,17 @@ QMargins frameMargins(const QWidget* window) {
 }
 
 constexpr int DesignDpi = 96;
+
+// Shown without taking the activation that a window manager gives a window it maps (Qt's X11
+// and Windows platforms read this property of the native window at each show). Which window is
+// active is then the program's own request alone: a map the window manager handled after it
+// would take the activation from the window asked for.
+void showWithoutActivating(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    handle->setProperty("_q_showWithoutActivating", true);
+    window->show();
+    handle->setProperty("_q_showWithoutActivating", QVariant());
+}
 
 } // namespace
 
@@ -277,13 +289,12 @@ void Form::programMinimised(bool minimised) {
             form->hide();
         } else if (form->m_hiddenByMinimise) {
             form->m_hiddenByMinimise = false;
-            form->show();
+            showWithoutActivating(form);
         }
     }
     if (minimised)
         return;
-    // Each window shown again may have taken the activation (a window manager gives it to a
-    // window it maps): the stacking and the active window are put back as they were.
+    // The stacking and the active window are put back as they were.
     Form* active = nullptr;
     for (auto it = m_orderBeforeMinimise.rbegin(); it != m_orderBeforeMinimise.rend(); ++it) {
         if (Form* form = *it; form && form->isVisible()) {

@@ -71,7 +71,7 @@ private:
     Direction m_direction;
     bool m_held = false;
     bool m_pointerOver = false;
-    QTimer m_repeatTimer;
+    QTimer m_repeatTimer{this};
 };
 
 SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -45,6 +46,12 @@ QTestEventList pressed(std::initializer_list<QKeyCombination> keys, const QStrin
 // A point of the window well away from the arrow buttons, in a button's coordinates.
 QPoint offButton(const QWidget* button) {
     return {-20, button->height() / 2};
+}
+
+// The timer of an arrow's repeats: the tests follow its timeouts, not the clock, which a busy
+// machine slows.
+const QTimer* repeatTimer(const QWidget* arrow) {
+    return arrow->findChild<QTimer*>();
 }
 
 } // namespace
@@ -516,37 +523,44 @@ void SpinEditTest::releaseOffTheArrowMakesNoStep() {
     QTest::mousePress(up, Qt::LeftButton);
     QTest::mouseMove(up, offButton(up));
     QTest::mouseRelease(up, Qt::LeftButton, {}, offButton(up));
-    QTest::qWait(600); // past the first repeat, which must not come after the release
+    // No repeat is due that could step after the release.
+    QVERIFY(!repeatTimer(up)->isActive());
     QCOMPARE(m_spin->text(), "12");
 }
 
 void SpinEditTest::holdingAnArrowRepeats() {
     setField(0, 30, QStringLiteral("0"));
     QWidget* up = m_spin->upButton();
+    const QTimer* timer = repeatTimer(up);
+    QSignalSpy repeats(timer, &QTimer::timeout);
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(1000);
+    // The first repeat 400 ms after the press, each further one 100 ms after the last.
+    QCOMPARE(timer->interval(), repeats.isEmpty() ? 400 : 100);
+    QTRY_COMPARE(repeats.count(), 3);
+    QCOMPARE(timer->interval(), 100);
+    // A step for each repeat while held, and one on the release, after which none is due.
+    QCOMPARE(m_spin->value(), 3);
     QTest::mouseRelease(up, Qt::LeftButton);
-    // Repeats at 400 ms, then every 100 ms, and one step on release: about eight.
-    const int steps = m_spin->value();
-    QVERIFY2(steps >= 7 && steps <= 9, qPrintable(QString::number(steps)));
-    QTest::qWait(300);
-    QCOMPARE(m_spin->value(), steps);
+    QCOMPARE(m_spin->value(), 4);
+    QVERIFY(!timer->isActive());
 }
 
 void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     setField(0, 30, QStringLiteral("0"));
     QWidget* up = m_spin->upButton();
+    QSignalSpy repeats(repeatTimer(up), &QTimer::timeout);
     QTest::mousePress(up, Qt::LeftButton);
     QTest::mouseMove(up, offButton(up));
-    QTest::qWait(700);
+    // Off the arrow the repeats come on and step nothing...
+    QTRY_COMPARE(repeats.count(), 2);
     QCOMPARE(m_spin->text(), "0");
 
+    // ...back over it each steps again.
     QTest::mouseMove(up, up->rect().center());
-    QTest::qWait(350);
-    const int resumed = m_spin->value();
-    QVERIFY2(resumed >= 2 && resumed <= 4, qPrintable(QString::number(resumed)));
+    QTRY_COMPARE(repeats.count(), 4);
+    QCOMPARE(m_spin->value(), 2);
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(m_spin->value(), resumed + 1);
+    QCOMPARE(m_spin->value(), 3);
 }
 
 KALMENAR_TEST_MAIN(SpinEditTest)

@@ -77,6 +77,7 @@ class Desktop:
         self.work = tempfile.mkdtemp(prefix="kalmenar-desktop-")
         self.processes = []
         self.program = None
+        self.tree = None  # the program's accessible tree, once a test reads it
 
     def __enter__(self):
         try:
@@ -138,7 +139,9 @@ class Desktop:
         with open(ready_file, "wb") as file:
             file.write(data)
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
+        if kind is not None:
+            self._report_ended()
         if self.program and self.program.poll() is None:
             os.killpg(self.program.pid, signal.SIGKILL)
             self.program.wait()
@@ -152,6 +155,17 @@ class Desktop:
                     process.wait()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
+
+    def _report_ended(self):
+        """Says, when a test has failed, which of the processes it needed had ended by then: a
+        step that waited in vain for one of them failed for that reason."""
+        named = [(self.program, "the program")] if self.program else []
+        named += [(process, os.path.basename(process.args[0])) for process in self.processes]
+        for process, name in named:
+            status = process.poll()
+            if status is not None:
+                how = f"by signal {-status}" if status < 0 else f"with exit code {status}"
+                print(f"{os.path.basename(sys.argv[0])}: {name} had ended {how}", file=sys.stderr)
 
     def enable_accessibility(self):
         """Asks the desktop's accessibility bus for assistive technology, as a screen reader
@@ -206,9 +220,27 @@ class Desktop:
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
 
     def wait_active(self, title):
+        """Waits until the window manager has made the program's window `title` (an xdotool
+        pattern) the active one, and, once the test reads the accessible tree, until the program
+        has taken that activation too. Until then the program may still ask for the activation
+        of a window it has just mapped, a request that the window manager grants even after a
+        later activate() of the test's: the test would then wait on the wrong window."""
         window = self.window(title)
-        poll(lambda: self.active_window() == window, f'"{title}" to be the active window')
+        try:
+            poll(lambda: self.active_window() == window, f'"{title}" to be the active window')
+        except Failure as failure:
+            raise Failure(f"{failure}; the active window is {self.describe(self.active_window())}")
+        if self.tree:
+            self.tree.wait_active(title)
         return window
+
+    def describe(self, window):
+        """A window as a failure names it: its title, or that there is none."""
+        if window is None:
+            return "none"
+        name = subprocess.run(["xdotool", "getwindowname", str(window)],
+                              capture_output=True, text=True).stdout.strip()
+        return f'"{name}"' if name else f"{window:#x}, untitled"
 
     def is_iconic(self, window):
         state = subprocess.run(["xprop", "-id", str(window), "WM_STATE"],
@@ -271,7 +303,9 @@ def main(test):
 class AccessibleTree:
     """The program as a screen reader meets it: its accessible objects on the accessibility bus."""
 
-    def __init__(self):
+    def __init__(self, session=None):
+        """`session`, the Desktop the program runs on, waits for the program's own account of
+        each activation from then on (Desktop.wait_active)."""
         import pyatspi  # connects to the bus named by the environment, so only once it is set
         self.pyatspi = pyatspi
 
@@ -288,6 +322,8 @@ class AccessibleTree:
         pyatspi.Registry.registerEventListener(
             lambda event: event.detail1 and self.focused.append(event.source.name),
             "object:state-changed:focused")
+        if session:
+            session.tree = self
 
     def window(self, name):
         """The program's top-level accessible object of this name once it is showing."""
@@ -297,6 +333,17 @@ class AccessibleTree:
                     return window
             return None
         return poll(find, f'an accessible window "{name}"')
+
+    def wait_active(self, title):
+        """Waits until the program counts its window named by the pattern `title` as its active
+        one, as it tells a reader."""
+        def active():
+            for window in self.application:
+                if window is not None and re.fullmatch(title, window.name) and \
+                        window.getState().contains(self.pyatspi.STATE_ACTIVE):
+                    return True
+            return False
+        poll(active, f'the program to take the activation of "{title}"')
 
     def showing(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
