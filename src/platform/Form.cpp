@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include "Accessibility.h"
+#include "Activation.h"
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m
     // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
     // would be announced as an unnamed filler.
     Accessibility::install();
+    Activation::start();
     Accessibility::setRole(*this,
                            frame == Frame::Single ? QAccessible::Window : QAccessible::Dialog);
     allForms().push_back(this);
@@ -114,11 +116,10 @@ void Form::hideForm() {
         });
         next = found == order.end() ? nullptr : *found;
     }
-    hide();
-    if (next) {
-        next->raise();
-        next->activateWindow();
-    }
+    if (next)
+        Activation::hideActiveWindow(*this, *next);
+    else
+        hide();
 }
 
 void Form::setDefaultButton(QPushButton* button) {
