@@ -57,6 +57,8 @@ QMargins frameMargins(const QWidget* window) {
 }
 
 constexpr int DesignDpi = 96;
+// The states in which a window does not have its own size.
+constexpr Qt::WindowStates Unsized = Qt::WindowFullScreen | Qt::WindowMaximized;
 
 } // namespace
 
@@ -249,6 +251,11 @@ void Form::changeEvent(QEvent* event) {
             programMinimised(minimised);
         else if (minimised != wasMinimised)
             minimisedOnItsOwn(minimised);
+        // Every window has a fixed size: asked by the window system to fill the screen (xfwm4
+        // does so on request, whatever the size hints say), it takes its own size back at once.
+        if (windowState() & Unsized)
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowState(windowState() & ~Unsized); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }
