@@ -68,6 +68,8 @@ private slots:
     void hidingPassesActivationToFrontmostRemainingWindow();
     void closeRequestHidesOtherWindows();
     void minimisingMainTakesShownWindowsAlong();
+    void fillingTheScreenIsRefused_data();
+    void fillingTheScreenIsRefused();
     void acceleratorsGoToFirstCaptionInCreationOrder();
     void enterAndArrowsOnButtons();
     void defaultButtonTakesPlainEnterOnly();
@@ -222,6 +224,33 @@ void FormTest::minimisingMainTakesShownWindowsAlong() {
     QVERIFY(m_dialog->isVisible());
     QVERIFY(!m_browser->isVisible()); // it was hidden before: it stays hidden
     QCOMPARE(showing.count(), 1);
+}
+
+void FormTest::fillingTheScreenIsRefused_data() {
+    QTest::addColumn<bool>("mainWindow");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("main window, full screen") << true << int(Qt::WindowFullScreen);
+    QTest::newRow("main window, maximised") << true << int(Qt::WindowMaximized);
+    QTest::newRow("dialog, full screen") << false << int(Qt::WindowFullScreen);
+    QTest::newRow("dialog, both") << false << int(Qt::WindowFullScreen | Qt::WindowMaximized);
+}
+
+// As a window manager may change the state on another client's request: the window takes its
+// own size back, and stays shown and active.
+void FormTest::fillingTheScreenIsRefused() {
+    QFETCH(bool, mainWindow);
+    QFETCH(int, asked);
+    Form& window = mainWindow ? static_cast<Form&>(*m_main) : *m_dialog;
+    window.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QSize size = window.size();
+
+    window.setWindowState(Qt::WindowStates(asked));
+    QCoreApplication::processEvents(); // the refusal, which waits for the change to be told
+    QCOMPARE(window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized),
+             Qt::WindowStates());
+    QCOMPARE(window.size(), size);
+    QVERIFY(window.isShown() && window.isActiveWindow());
 }
 
 void FormTest::acceleratorsGoToFirstCaptionInCreationOrder() {
