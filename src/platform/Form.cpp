@@ -114,7 +114,8 @@ void Form::hideForm() {
     if (isActiveWindow()) {
         const auto& order = stackingOrder();
         const auto found = std::find_if(order.begin(), order.end(), [this](const Form* form) {
-            return form != this && form->isVisible() && form->isEnabled();
+            // One minimised on its own is off the screen, where the activation would not go.
+            return form != this && form->isVisible() && !form->isMinimized() && form->isEnabled();
         });
         next = found == order.end() ? nullptr : *found;
     }

@@ -66,6 +66,7 @@ private slots:
     void layoutScaleFollowsTextHeight();
     void firstFocusSkipsHiddenControlsAndFocusReturnsAfterHiding();
     void hidingPassesActivationToFrontmostRemainingWindow();
+    void hidingPassesOverMinimisedWindow();
     void closeRequestHidesOtherWindows();
     void minimisingMainTakesShownWindowsAlong();
     void fillingTheScreenIsRefused_data();
@@ -192,6 +193,19 @@ void FormTest::hidingPassesActivationToFrontmostRemainingWindow() {
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     m_dialog->hideForm(); // not the active one: activation stays where it is
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void FormTest::hidingPassesOverMinimisedWindow() {
+    m_dialog->showForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    m_browser->showForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_browser.get()));
+    m_dialog->setWindowState(
+        Qt::WindowMinimized); // behind the browser, in front of the main window
+
+    m_browser->hideForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(m_dialog->isMinimized());
 }
 
 void FormTest::closeRequestHidesOtherWindows() {
