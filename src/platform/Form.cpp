@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include "Accessibility.h"
+#include "Activation.h"
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ QMargins frameMargins(const QWidget* window) {
 }
 
 constexpr int DesignDpi = 96;
+// The states in which a window does not have its own size.
+constexpr Qt::WindowStates Unsized = Qt::WindowFullScreen | Qt::WindowMaximized;
 
 // Shown without taking the activation that a window manager gives a window it maps (Qt's X11
 // and Windows platforms read this property of the native window at each show). Which window is
@@ -76,6 +79,7 @@ Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m
     // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
     // would be announced as an unnamed filler.
     Accessibility::install();
+    Activation::start();
     Accessibility::setRole(*this,
                            frame == Frame::Single ? QAccessible::Window : QAccessible::Dialog);
     allForms().push_back(this);
@@ -122,15 +126,15 @@ void Form::hideForm() {
     if (isActiveWindow()) {
         const auto& order = stackingOrder();
         const auto found = std::find_if(order.begin(), order.end(), [this](const Form* form) {
-            return form != this && form->isVisible() && form->isEnabled();
+            // One minimised on its own is off the screen, where the activation would not go.
+            return form != this && form->isVisible() && !form->isMinimized() && form->isEnabled();
         });
         next = found == order.end() ? nullptr : *found;
     }
-    hide();
-    if (next) {
-        next->raise();
-        next->activateWindow();
-    }
+    if (next)
+        Activation::hideActiveWindow(*this, *next);
+    else
+        hide();
 }
 
 void Form::setDefaultButton(QPushButton* button) {
@@ -260,6 +264,11 @@ void Form::changeEvent(QEvent* event) {
             programMinimised(minimised);
         else if (minimised != wasMinimised)
             minimisedOnItsOwn(minimised);
+        // Every window has a fixed size: asked by the window system to fill the screen (xfwm4
+        // does so on request, whatever the size hints say), it takes its own size back at once.
+        if (windowState() & Unsized)
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowState(windowState() & ~Unsized); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }

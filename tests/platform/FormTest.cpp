@@ -66,8 +66,11 @@ private slots:
     void layoutScaleFollowsTextHeight();
     void firstFocusSkipsHiddenControlsAndFocusReturnsAfterHiding();
     void hidingPassesActivationToFrontmostRemainingWindow();
+    void hidingPassesOverMinimisedWindow();
     void closeRequestHidesOtherWindows();
     void minimisingMainTakesShownWindowsAlong();
+    void fillingTheScreenIsRefused_data();
+    void fillingTheScreenIsRefused();
     void acceleratorsGoToFirstCaptionInCreationOrder();
     void enterAndArrowsOnButtons();
     void defaultButtonTakesPlainEnterOnly();
@@ -192,6 +195,19 @@ void FormTest::hidingPassesActivationToFrontmostRemainingWindow() {
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
 }
 
+void FormTest::hidingPassesOverMinimisedWindow() {
+    m_dialog->showForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    m_browser->showForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_browser.get()));
+    m_dialog->setWindowState(
+        Qt::WindowMinimized); // behind the browser, in front of the main window
+
+    m_browser->hideForm();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(m_dialog->isMinimized());
+}
+
 void FormTest::closeRequestHidesOtherWindows() {
     QSignalSpy showing(m_browser.get(), &Form::showing);
     m_browser->showForm();
@@ -222,6 +238,33 @@ void FormTest::minimisingMainTakesShownWindowsAlong() {
     QVERIFY(m_dialog->isVisible());
     QVERIFY(!m_browser->isVisible()); // it was hidden before: it stays hidden
     QCOMPARE(showing.count(), 1);
+}
+
+void FormTest::fillingTheScreenIsRefused_data() {
+    QTest::addColumn<bool>("mainWindow");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("main window, full screen") << true << int(Qt::WindowFullScreen);
+    QTest::newRow("main window, maximised") << true << int(Qt::WindowMaximized);
+    QTest::newRow("dialog, full screen") << false << int(Qt::WindowFullScreen);
+    QTest::newRow("dialog, both") << false << int(Qt::WindowFullScreen | Qt::WindowMaximized);
+}
+
+// As a window manager may change the state on another client's request: the window takes its
+// own size back, and stays shown and active.
+void FormTest::fillingTheScreenIsRefused() {
+    QFETCH(bool, mainWindow);
+    QFETCH(int, asked);
+    Form& window = mainWindow ? static_cast<Form&>(*m_main) : *m_dialog;
+    window.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QSize size = window.size();
+
+    window.setWindowState(Qt::WindowStates(asked));
+    QCoreApplication::processEvents(); // the refusal, which waits for the change to be told
+    QCOMPARE(window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized),
+             Qt::WindowStates());
+    QCOMPARE(window.size(), size);
+    QVERIFY(window.isShown() && window.isActiveWindow());
 }
 
 void FormTest::acceleratorsGoToFirstCaptionInCreationOrder() {

@@ -11,17 +11,14 @@
 //   window has one, no window-menu button, which xfwm4 draws as the icon): xfwm4 honours them;
 //   openbox ignores the functions for its buttons on purpose, and always draws a close box;
 // - the window type: openbox takes the minimise and maximise boxes off a menu or a toolbar, and
-//   off nothing else. It takes a dialog, a toolbar or a menu that names no window it is
-//   transient for as transient for its whole window group (which Qt gives every window of the
-//   program), and keeps it above the main window, as xfwm4 does with a dialog; transient for the
-//   main window a dialog would be kept above it by both. A user must be able to bring the main
-//   window in front of an open dialog. xfwm4 neither focuses a toolbar it maps nor offers it to
-//   Alt+Tab.
-// So the dialogs keep the normal window type and their group, and carry the Motif hints; under
-// openbox alone they are toolbars outside any window group, which gives them the caption and the
-// close box only, stacked, activated and reached by Alt+Tab as any window. Openbox is recognised
-// by name at every show: the window manager may have changed while a dialog was hidden. An empty
-// icon is what every window manager that draws one then shows, and the skip-taskbar and
+//   off nothing else; but when a popup of a toolbar closes (an open list), openbox gives the
+//   focus to another window, the main window, not back to the toolbar. A keyboard that works
+//   matters more than a frame's boxes: openbox's boxes on a dialog are openbox's choice (its
+//   minimise box minimises the dialog, as xfwm4 does on request). Both window managers keep a
+//   dialog type transient for its window group above the main window, and a user must be able
+//   to bring the main window in front of an open dialog.
+// So the dialogs keep the normal window type and their group, and carry the Motif hints. An
+// empty icon is what every window manager that draws one then shows, and the skip-taskbar and
 // skip-pager states keep the dialogs off every taskbar and pager.
 
 #include "WindowFrame.h"
@@ -35,7 +32,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -51,9 +47,6 @@ constexpr std::uint32_t MotifFunctionMove = 1u << 2;
 constexpr std::uint32_t MotifFunctionClose = 1u << 5;
 constexpr std::uint32_t MotifDecorationBorder = 1u << 1;
 constexpr std::uint32_t MotifDecorationTitle = 1u << 3;
-// WM_HINTS: nine fields, the first the flags of those given, the last the window group.
-constexpr std::size_t WmHintsFields = 9;
-constexpr std::uint32_t WmHintsWindowGroup = 1u << 6;
 
 xcb_connection_t* connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -112,42 +105,8 @@ void addStates(xcb_connection_t* connection, xcb_window_t window,
     setProperty(connection, window, stateAtom, XCB_ATOM_ATOM, states);
 }
 
-// Whether the window manager managing `window`'s screen is openbox, by the name it gives itself
-// on the check window it names on the root window.
-bool underOpenbox(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    const xcb_window_t root = geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(geometry);
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto named = readProperty<xcb_window_t>(connection, root, check, XCB_ATOM_WINDOW);
-    // A check window that does not name itself is left over from a window manager that is gone.
-    if (named.size() != 1 ||
-        readProperty<xcb_window_t>(connection, named[0], check, XCB_ATOM_WINDOW) != named)
-        return false;
-    const auto name = readProperty<char>(connection, named[0], atom(connection, "_NET_WM_NAME"),
-                                         atom(connection, "UTF8_STRING"));
-    return QByteArray(name.data(), qsizetype(name.size())) == "Openbox";
-}
-
-// The window type, and the window group Qt gave the window (its client leader), or none.
-void setTypeAndGroup(xcb_connection_t* connection, xcb_window_t window, const char* type,
-                     bool inGroup) {
-    setProperty(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                std::vector<xcb_atom_t>{atom(connection, type)});
-    auto hints =
-        readProperty<std::uint32_t>(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
-    const auto leader = readProperty<xcb_window_t>(
-        connection, window, atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
-    if (hints.size() < WmHintsFields || leader.size() != 1)
-        return;
-    hints[0] = inGroup ? hints[0] | WmHintsWindowGroup : hints[0] & ~WmHintsWindowGroup;
-    hints[WmHintsFields - 1] = inGroup ? leader[0] : 0;
-    setProperty(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
-}
-
-// What a dialog's window manager reads when it starts managing the dialog, given before each
-// show.
+// The states a dialog's window manager reads when it starts managing the dialog, given before
+// each show.
 class DialogFrame : public QObject {
 public:
     explicit DialogFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -165,10 +124,6 @@ public:
             return;
         const auto id = static_cast<xcb_window_t>(window.winId());
         addStates(connection, id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-        const bool openbox = underOpenbox(connection, id);
-        setTypeAndGroup(connection, id,
-                        openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_NORMAL",
-                        !openbox);
     }
 };
 
