@@ -88,6 +88,7 @@ private slots:
     void releaseOffTheArrowMakesNoStep();
     void holdingAnArrowRepeats();
     void movingOffAnArrowPausesTheRepeat();
+    void hidingAHeldArrowStopsTheRepeat();
 
 private:
     void setField(int minValue, int maxValue, const QString& text);
@@ -547,6 +548,21 @@ void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     QVERIFY2(resumed >= 2 && resumed <= 4, qPrintable(QString::number(resumed)));
     QTest::mouseRelease(up, Qt::LeftButton);
     QCOMPARE(m_spin->value(), resumed + 1);
+}
+
+// Hidden while held, an arrow never sees the button's release, which goes to the window.
+void SpinEditTest::hidingAHeldArrowStopsTheRepeat() {
+    setField(0, 30, QStringLiteral("0"));
+    QWidget* up = m_spin->upButton();
+    const QPoint where = up->mapTo(m_window.get(), up->rect().center());
+    QTest::mousePress(up, Qt::LeftButton);
+    m_spin->hide();
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, where);
+    QTest::qWait(600); // past the first repeat, which must not come
+    QCOMPARE(m_spin->text(), "0");
+    m_spin->show();
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(m_spin->text(), "1");
 }
 
 KALMENAR_TEST_MAIN(SpinEditTest)
