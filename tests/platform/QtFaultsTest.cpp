@@ -38,8 +38,8 @@ namespace {
 // The desktop font's character height, at which its bitmap form is drawn (DesktopFont::Pixels).
 constexpr int DesktopFontPixels = 11;
 
-// A shown, active window of its own for each row.
-std::unique_ptr<QWidget> activeWindow() {
+// A window of its own for each row, shown by showActive.
+std::unique_ptr<QWidget> newWindow() {
     auto window = std::make_unique<QWidget>();
     window->resize(300, 200);
     return window;
@@ -56,7 +56,7 @@ bool showActive(QWidget& window) {
 // pane started when the pointer left it is never stopped, and each tick starts the drag again:
 // the program stops answering. The offscreen platform ends a drag at once: the row shows it start.
 bool dragFromSelectionStarts() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* pane = new QPlainTextEdit(window.get());
     pane->setGeometry(10, 10, 200, 100);
     pane->setReadOnly(true);
@@ -107,7 +107,7 @@ bool closedListHasNoSelectionInterface() {
 
 // From Qt 6.11, a window of the dialog role is named by nothing, not by its caption.
 bool dialogUnnamed() {
-    auto window = activeWindow();
+    auto window = newWindow();
     window->setWindowTitle(QStringLiteral("Wynik"));
     struct Account : QAccessibleWidget {
         using QAccessibleWidget::QAccessibleWidget;
@@ -124,7 +124,7 @@ QString dialogNameSkip() {
 // A push button's account tells every receiver of its click (the window that runs its handler)
 // as a control the button drives.
 bool buttonControlsItsHandler() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* button = new QPushButton(QStringLiteral("&Wynik"), window.get());
     QObject::connect(button, &QPushButton::clicked, window.get(), [] {});
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
@@ -137,14 +137,14 @@ bool buttonControlsItsHandler() {
 // A control that loses the focus in a window that is not active is not told: it never sees the
 // focus go.
 bool inactiveFocusOutUntold() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* first = new QLineEdit(window.get());
     auto* second = new QLineEdit(window.get());
     second->move(0, 40);
     if (!showActive(*window))
         return false;
     first->setFocus();
-    auto other = activeWindow();
+    auto other = newWindow();
     if (!showActive(*other))
         return false;
     int focusOuts = 0;
@@ -165,7 +165,7 @@ bool inactiveFocusOutUntold() {
 // Asked to put a control last that directly follows the window in the focus chain, setTabOrder
 // leaves it where it is: the window's first focus goes to it.
 bool tabOrderKeepsFirstControl() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* last = new QLineEdit(window.get());
     auto* first = new QLineEdit(window.get());
     auto* second = new QLineEdit(window.get());
@@ -179,7 +179,7 @@ bool tabOrderKeepsFirstControl() {
 // An auto-repeat button hidden while held never sees its release, and goes on clicking after
 // the user has let go.
 bool hiddenButtonRepeats() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* button = new QPushButton(QStringLiteral("+"), window.get());
     button->setAutoRepeat(true);
     if (!showActive(*window))
@@ -194,7 +194,7 @@ bool hiddenButtonRepeats() {
 // Pointed at again while held, an auto-repeat button starts its first delay over, rather than
 // going on at its repeat.
 bool repeatRestartsFirstDelay() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* button = new QPushButton(QStringLiteral("+"), window.get());
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(400);
@@ -235,7 +235,7 @@ QString bitmapFontSkip() {
 // A window that was active when hidden is activated again when its open list's popup closes,
 // which moves the hidden window's focus on to its next control.
 bool hiddenWindowFocusMovesOn() {
-    auto window = activeWindow();
+    auto window = newWindow();
     auto* list = new QComboBox(window.get());
     list->addItems({QStringLiteral("Aborcja"), QStringLiteral("Ciąża")});
     auto* next = new QLineEdit(window.get());
