@@ -36,7 +36,7 @@ protected:
 };
 
 // Creates one window and publishes it through its global instance.
-template <class Window> std::unique_ptr<Window> create(Window*& global) {
+template <class Window> std::unique_ptr<Window> makeWindow(Window*& global) {
     auto window = std::make_unique<Window>();
     global = window.get();
     return window;
@@ -45,8 +45,8 @@ template <class Window> std::unique_ptr<Window> create(Window*& global) {
 } // namespace
 
 ProgramForms::ProgramForms()
-    : m_main(create(Main)), m_aboutBox(create(AboutBox)), m_resultDialog(create(OKBottomDlg)),
-      m_information(create(Informacje)) {
+    : m_main(makeWindow(Main)), m_aboutBox(makeWindow(AboutBox)),
+      m_resultDialog(makeWindow(OKBottomDlg)), m_information(makeWindow(Informacje)) {
     new BuildBrowserAfterFirstPaint(Main);
 }
 

@@ -22,7 +22,8 @@ using Row = ControlRow<TAboutBox, QFrame, QLabel, QPushButton>;
 
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 
-// A caption that ends in a release fact, joined at compile time: the table stays fixed data.
+// A caption that ends in a release fact or an address, joined at compile time: the table stays
+// fixed data.
 template <std::size_t HeadSize, std::size_t TailSize>
 constexpr std::array<char, HeadSize + TailSize - 1> joined(const char (&head)[HeadSize],
                                                            const char (&tail)[TailSize]) {
@@ -33,6 +34,7 @@ constexpr std::array<char, HeadSize + TailSize - 1> joined(const char (&head)[He
 
 constexpr auto VersionCaption = joined("Wersja ", ProgramIdentity::Version);
 constexpr auto CreditCaption = joined("Program przygotował ", ProgramIdentity::Publisher);
+constexpr auto EmailCaption = joined("E-mail: ", ProgramIdentity::Email);
 
 // Everything but the button lies on the panel, placed relative to it.
 const Row Layout[] = {
@@ -87,7 +89,7 @@ const Row Layout[] = {
     {&TAboutBox::Label3,
      {.name = "Label3",
       .geometry = {8, 208, 265, 13},
-      .caption = "E-mail: kalmenar@example.org",
+      .caption = EmailCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
       .parent = "Panel1"}},

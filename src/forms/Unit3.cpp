@@ -67,7 +67,7 @@ const Row Layout[] = {
      {.name = "OKBtn", .geometry = {160, 236, 89, 25}, .caption = "&Zamknij", .tabOrder = 0}},
 };
 
-QString text(const std::string& utf8) {
+QString toQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
@@ -109,10 +109,10 @@ void TOKBottomDlg::FormShow() {
     };
     const kalmenar::TResultReport report =
         kalmenar::BuildResultReport(input, kalmenar::ComputeCyclePosition(input));
-    OKBottomDlg->Label7->setText(text(report.CycleLengthText));
-    OKBottomDlg->Label8->setText(text(report.CycleDayText));
-    OKBottomDlg->Label9->setText(text(report.LastPeriodText));
-    OKBottomDlg->Label10->setText(text(report.IntercourseText));
-    OKBottomDlg->Label11->setText(text(report.FertilityText));
-    OKBottomDlg->Label6->setText(text(report.VerdictText));
+    OKBottomDlg->Label7->setText(toQString(report.CycleLengthText));
+    OKBottomDlg->Label8->setText(toQString(report.CycleDayText));
+    OKBottomDlg->Label9->setText(toQString(report.LastPeriodText));
+    OKBottomDlg->Label10->setText(toQString(report.IntercourseText));
+    OKBottomDlg->Label11->setText(toQString(report.FertilityText));
+    OKBottomDlg->Label6->setText(toQString(report.VerdictText));
 }

@@ -10,7 +10,6 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QFrame>
-#include <QHash>
 #include <QPushButton>
 #include <QVariant>
 
@@ -29,7 +28,8 @@ public:
     ContainerAccessible(QWidget* widget, QAccessible::Role role)
         : QAccessibleWidget(widget, role) {}
 
-    // A window is named by its caption: Qt 6.4 does so itself, Qt 6.11 leaves a dialog unnamed.
+    // A window is named by its caption: Qt 6.4 does so itself, Qt 6.11 leaves a dialog unnamed
+    // (not reported; QtFaultsTest's "dialog unnamed").
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->isWindow() &&
             widget()->accessibleName().isEmpty())
@@ -70,8 +70,10 @@ QString withoutMnemonic(const QString& caption) {
 }
 
 // A push button or check box of a Form. Qt's own account (seen on Qt 6.4) advertises the caption's
-// "&" letter even where an earlier control takes that letter, and reports every receiver of the
-// click (the window that runs the handler) as a control the button drives.
+// "&" letter even where an earlier control takes that letter (which the window dispatches
+// itself), and reports every receiver of the click (the window that runs the handler) as a
+// control the button drives (not reported; QtFaultsTest's "button controls the handler of its
+// click").
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(QAbstractButton* button)
@@ -128,34 +130,10 @@ private:
     }
 };
 
-// The press of each control that setPushButton made a push button.
-QHash<const QObject*, std::function<void()>>& presses() {
-    static QHash<const QObject*, std::function<void()>> all;
-    return all;
-}
-
-// Such a control: a push button whose one action is its press.
-class PlainButtonAccessible : public QAccessibleWidget {
-public:
-    explicit PlainButtonAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::PushButton) {}
-
-    QStringList actionNames() const override {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction() && widget()->isEnabled())
-            presses().value(object())();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
 QAccessibleInterface* createInterface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (presses().contains(widget))
-        return new PlainButtonAccessible(widget);
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid() && (className == u"Form" || className == u"QFrame"))
         return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
@@ -180,11 +158,6 @@ void setRole(QWidget& widget, QAccessible::Role role) {
 
 void setDecoration(QWidget& widget) {
     widget.setProperty(DecorationProperty, true);
-}
-
-void setPushButton(QWidget& widget, std::function<void()> press) {
-    presses()[&widget] = std::move(press);
-    QObject::connect(&widget, &QObject::destroyed, [&widget] { presses().remove(&widget); });
 }
 
 } // namespace Accessibility

@@ -9,8 +9,6 @@
 
 #include <QAccessible>
 
-#include <functional>
-
 class QWidget;
 
 namespace Accessibility {
@@ -24,10 +22,5 @@ void setRole(QWidget& widget, QAccessible::Role role);
 
 // A control that only decorates its window: it is left out of the window's accessible children.
 void setDecoration(QWidget& widget);
-
-// A control drawn and clicked as a push button that Qt does not know for one (a spin field's
-// arrow): it is announced as a push button, named by its accessible name, and a reader's press
-// calls `press`, which does what a click on it does.
-void setPushButton(QWidget& widget, std::function<void()> press);
 
 } // namespace Accessibility

@@ -41,25 +41,24 @@ void installToolkitTranslation(QCoreApplication& application, const QString& lan
         delete translator;
 }
 
-// Qt takes options of its own from the arguments it is given (-platform, -style, -reverse,
-// -qwindowtitle...), which would change how the program looks and where it runs. The program reads
-// no command line: Qt is given only the program's name.
-int toolkitArgumentCount = 0;
-char* toolkitArguments[] = {nullptr, nullptr};
-
-// `start` lasts until the QApplication given these arguments stands.
-int& toolkitArgumentsFor(int argc, char** argv, const SystemStart::PlatformStart& /*start*/) {
-    toolkitArgumentCount = argc > 0 ? 1 : 0;
-    toolkitArguments[0] = argc > 0 ? argv[0] : nullptr;
-    return toolkitArgumentCount;
-}
+// Qt's options (-platform, -style, -reverse, -qwindowtitle...) would change how the program looks
+// and where it runs. The program reads no command line.
+int toolkitArgc = 0;
+char* toolkitArgv[] = {nullptr, nullptr};
 
 } // namespace
 
-Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
-    : QApplication(toolkitArgumentsFor(argc, argv, SystemStart::PlatformStart(identity.name)),
-                   toolkitArguments),
-      m_title(identity.title) {
+int& Application::toolkitArgumentCount(int argc, char** argv) {
+    toolkitArgc = argc > 0 ? 1 : 0;
+    toolkitArgv[0] = argc > 0 ? argv[0] : nullptr;
+    return toolkitArgc;
+}
+
+char** Application::toolkitArguments() {
+    return toolkitArgv;
+}
+
+void Application::setUp(const ApplicationIdentity& identity) {
     // No display name: the platform would append it to every window's caption.
     setApplicationName(identity.name);
     setDesktopFileName(identity.desktopId);

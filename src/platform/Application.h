@@ -30,7 +30,8 @@ struct ApplicationIdentity {
 // No Q_OBJECT: this class adds no signals.
 class Application : public QApplication {
 public:
-    // Of the command line only the program's name goes to Qt, whose options do not act.
+    // Of the command line only the program's name goes to Qt, whose options do not act. Each
+    // system's start-up unit defines it (SystemStart.h).
     Application(int argc, char** argv, const ApplicationIdentity& identity);
 
     static Application* instance();
@@ -54,5 +55,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    // Qt takes options of its own from the arguments it is given: it is given the program's name
+    // alone, in an array that lasts as long as the application.
+    static int& toolkitArgumentCount(int argc, char** argv);
+    static char** toolkitArguments();
+    // What every system's constructor does once the QApplication stands.
+    void setUp(const ApplicationIdentity& identity);
+
     QString m_title;
 };

@@ -52,15 +52,17 @@ void install(QApplication& application) {
     font.setPixelSize(Pixels);
     const QString used = QFontInfo(font).family();
     substitute = !SystemStart::isDesktopFont(used);
-    if (substitute) {
+    if (substitute)
         font.setPixelSize(pixels(Pixels));
-        SystemStart::reportSubstituteFont(used);
-    }
     application.setFont(font);
     const QFontMetrics metrics(font);
     const QRect ink = metrics.tightBoundingRect(QString::fromUtf16(AccentedCapitals));
     accentOverhang = std::max(0, -ink.top() - metrics.ascent());
     installedPixels = font.pixelSize();
+}
+
+bool isSubstitute() {
+    return substitute;
 }
 
 int pixels(int designPixels, bool bold) {

@@ -18,9 +18,10 @@ constexpr int Pixels = 11;
 // windows in it, and Wine finds it among the host's fonts.
 constexpr const char* FreeFamily = "Liberation Sans Narrow";
 
-// Gives `application` the desktop font, or the substitute the system has, and says so where it
-// is one.
+// Gives `application` the desktop font, or the substitute the system has.
 void install(QApplication& application);
+// Whether the font installed is a substitute, drawn smaller.
+bool isSubstitute();
 
 // The pixel size that stands for `designPixels` of the desktop font, bold or not: the same, unless
 // a substitute is used.

@@ -243,7 +243,8 @@ void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-// Qt 6.4 tells a control that loses the focus only in the active window. In another (a screen
+// Qt 6.4 tells a control that loses the focus only in the active window (not reported;
+// QtFaultsTest's "focus out untold in an inactive window"). In another (a screen
 // reader can press a button of any window, and a click may come before the window manager's
 // activation) the control is told here, as it would be there, so that it is left all the same: a
 // spin field being edited is brought into its range.

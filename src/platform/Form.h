@@ -92,7 +92,8 @@ private:
     // The control that had the focus when the window was last hidden. Qt's own memory of it is
     // not enough (seen on Qt 6.4): a window that was active when hidden may still be activated by
     // the platform (its open list's popup closing hands the activation back to it), which moves the
-    // focus of the hidden window on to the next control.
+    // focus of the hidden window on to the next control (not reported; QtFaultsTest's "hidden
+    // window's focus moves on").
     QPointer<QWidget> m_focusWhenHidden;
     // The control that has, or last had, the focus in this window.
     QPointer<QWidget> m_focusedControl;

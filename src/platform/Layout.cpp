@@ -170,7 +170,8 @@ void ControlBuilder::chainTabOrder() {
     std::sort(controls.begin(), controls.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     // Qt 6.4 leaves a control that directly follows the window in the focus chain where it is
-    // when asked to put it last, so the window's first focus would go to it. Moved behind the
+    // when asked to put it last, so the window's first focus would go to it (not reported;
+    // QtFaultsTest's "tab order keeps the control after the window"). Moved behind the
     // first control beforehand, the last one goes to the end and the chain starts with the first.
     if (controls.size() > 1)
         QWidget::setTabOrder(controls.front().second, controls.back().second);

@@ -13,7 +13,8 @@
 namespace {
 
 // Styles that open a list as a menu over its field (Fusion does) show every entry and ignore the
-// list's number of visible entries; the scrolling drop-down keeps to it.
+// list's number of visible entries (as QComboBox::maxVisibleItems documents; QtFaultsTest's
+// "closed list opens as a menu of every entry"); the scrolling drop-down keeps to it.
 class ScrollingListStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -71,7 +72,8 @@ private:
 
 // Qt's closed list tells a screen reader of a new selection only by events that common readers
 // take as redundant for a list box (a name change) or cannot follow without a selection
-// interface Qt 6.4 lacks. Readers follow the selected entry when it takes the focus, as the
+// interface Qt 6.4 lacks (not reported; QtFaultsTest's "closed list offers no selection
+// interface"). Readers follow the selected entry when it takes the focus, as the
 // entries of an open list do; so the entry selected in the closed list is announced that way.
 void announceSelection(QComboBox& list) {
     QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int row) {

@@ -3,11 +3,12 @@
 
 #include "SpinEdit.h"
 
-#include "Accessibility.h"
 #include "SpinReading.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,9 +43,10 @@ bool isLeavingForAnotherControl(Qt::FocusReason reason) {
 
 } // namespace
 
-// One of the two arrow buttons: it asks its field for a step when released over it, and while
-// held, 400 ms after the press and then every 100 ms, whenever the pointer is over it.
-class SpinArrowButton : public QWidget {
+// One of the two arrow buttons: Qt's button, repeating while held over it, 400 ms after the
+// press and then every 100 ms; a reader presses it as any push button. Drawn as a bevel holding
+// an arrow.
+class SpinArrowButton : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -53,104 +54,81 @@ public:
 
     SpinArrowButton(Direction direction, QWidget* parent);
 
-signals:
-    void pressed();
-    void stepRequested();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setHeld(bool held, bool pointerOver);
+    int untilNextRepeat(int slack) const;
 
     Direction m_direction;
-    bool m_held = false;
-    bool m_pointerOver = false;
-    QTimer m_repeatTimer{this};
+    QElapsedTimer m_heldFor;
 };
 
 SpinArrowButton::SpinArrowButton(Direction direction, QWidget* parent)
-    : QWidget(parent), m_direction(direction) {
+    : QAbstractButton(parent), m_direction(direction) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
-    // A reader's press is a click: the press, then the step of its release over the button. Said
-    // before the name is set, whose change makes the interface a reader is given.
-    Accessibility::setPushButton(*this, [this] {
-        emit pressed();
-        emit stepRequested();
-    });
+    setAutoRepeat(true);
+    setAutoRepeatDelay(FirstRepeatDelayMs);
+    setAutoRepeatInterval(RepeatIntervalMs);
     setAccessibleName(direction == Direction::Up ? QStringLiteral("W górę")
                                                  : QStringLiteral("W dół"));
-    m_repeatTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_repeatTimer, &QTimer::timeout, this, [this] {
-        m_repeatTimer.setInterval(RepeatIntervalMs);
-        if (m_pointerOver)
-            emit stepRequested();
-    });
 }
 
 void SpinArrowButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    emit pressed();
-    setHeld(true, true);
-    m_repeatTimer.start(FirstRepeatDelayMs);
+    if (event->button() == Qt::LeftButton)
+        m_heldFor.start();
+    QAbstractButton::mousePressEvent(event);
 }
 
+// Qt starts the first delay again when the pointer comes back over a held button (not reported;
+// QtFaultsTest's "auto-repeat restarts its first delay"); the arrow goes on repeating on its
+// press's schedule instead, as if the pointer had never left.
 void SpinArrowButton::mouseMoveEvent(QMouseEvent* event) {
-    if (m_held)
-        setHeld(true, rect().contains(event->position().toPoint()));
+    setAutoRepeatDelay(untilNextRepeat(0));
+    QAbstractButton::mouseMoveEvent(event);
+    setAutoRepeatDelay(FirstRepeatDelayMs);
 }
 
-void SpinArrowButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_held) {
-        event->ignore();
-        return;
-    }
-    setHeld(false, false);
-    if (rect().contains(event->position().toPoint()))
-        emit stepRequested();
+// Qt times each repeat from the one before, so that the late ticks of a busy machine add up; the
+// arrow keeps to the times its press set.
+void SpinArrowButton::timerEvent(QTimerEvent* event) {
+    setAutoRepeatInterval(untilNextRepeat(RepeatIntervalMs / 2));
+    QAbstractButton::timerEvent(event);
 }
 
-// A button that vanishes or is disabled while held never sees its release: stop repeating.
+// The time to the next repeat of the press's schedule, 400 ms after it and then every 100 ms; a
+// repeat due at most `slack` ago counts as the one being made now.
+int SpinArrowButton::untilNextRepeat(int slack) const {
+    if (!m_heldFor.isValid())
+        return RepeatIntervalMs;
+    const qint64 sinceFirst = m_heldFor.elapsed() - FirstRepeatDelayMs;
+    if (sinceFirst < -slack)
+        return int(-sinceFirst);
+    const qint64 next = (sinceFirst + slack) / RepeatIntervalMs + 1;
+    return int(next * RepeatIntervalMs - sinceFirst);
+}
+
+// A button hidden while held never sees its release, and Qt would go on repeating its click (not
+// reported; QtFaultsTest's "hidden auto-repeat button repeats").
 void SpinArrowButton::hideEvent(QHideEvent* event) {
-    setHeld(false, false);
-    QWidget::hideEvent(event);
-}
-
-void SpinArrowButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        setHeld(false, false);
-    QWidget::changeEvent(event);
-}
-
-void SpinArrowButton::setHeld(bool held, bool pointerOver) {
-    if (!held)
-        m_repeatTimer.stop();
-    if (held != m_held || pointerOver != m_pointerOver) {
-        m_held = held;
-        m_pointerOver = pointerOver;
-        update();
-    }
+    setDown(false);
+    QAbstractButton::hideEvent(event);
 }
 
 void SpinArrowButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
-    const bool sunken = m_held && m_pointerOver;
-    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
 
     // The glyph keeps a 3 px border inside the bevel and moves with it when pressed.
-    option.rect = rect().adjusted(3, 3, -3, -3).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    option.rect = rect().adjusted(3, 3, -3, -3).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
     style()->drawPrimitive(m_direction == Direction::Up ? QStyle::PE_IndicatorArrowUp
                                                         : QStyle::PE_IndicatorArrowDown,
                            &option, &painter, this);
@@ -162,8 +140,9 @@ SpinEdit::SpinEdit(QWidget* parent)
       m_downButton(new SpinArrowButton(SpinArrowButton::Direction::Down, this)) {
     setTextMargins(0, 0, ButtonWidth, 0);
     for (auto [button, delta] : {std::pair{m_upButton, 1}, std::pair{m_downButton, -1}}) {
-        connect(button, &SpinArrowButton::pressed, this, &SpinEdit::enterFromArrowButton);
-        connect(button, &SpinArrowButton::stepRequested, this, [this, by = delta] { step(by); });
+        // Qt repeats a held button as a release, a click and a press again: only the click steps.
+        connect(button, &QAbstractButton::pressed, this, &SpinEdit::enterFromArrowButton);
+        connect(button, &QAbstractButton::clicked, this, [this, by = delta] { step(by); });
     }
 }
 
@@ -186,11 +165,11 @@ void SpinEdit::bringIntoRange() {
         setValue(read);
 }
 
-QWidget* SpinEdit::upButton() const {
+QAbstractButton* SpinEdit::upButton() const {
     return m_upButton;
 }
 
-QWidget* SpinEdit::downButton() const {
+QAbstractButton* SpinEdit::downButton() const {
     return m_downButton;
 }
 

@@ -8,6 +8,7 @@
 // auto-repeat while held. Nothing can be dropped into it: text comes in by keys and by Paste.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 class SpinArrowButton;
@@ -31,8 +32,8 @@ public:
     // any other text (in range, unreadable, not in its normal form) stays as it is.
     void bringIntoRange();
 
-    QWidget* upButton() const;
-    QWidget* downButton() const;
+    QAbstractButton* upButton() const;
+    QAbstractButton* downButton() const;
 
 signals:
     // A keystroke was refused: the text is unchanged and the beep has sounded.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What starting the program takes of the system it runs on, beyond Qt itself. One implementation
-// per system, compiled only there: linux/SystemStartLinux.cpp and windows/SystemStartWindows.cpp.
+// per system, compiled only there: linux/SystemStartLinux.cpp and windows/SystemStartWindows.cpp,
+// which also hold each system's constructor of the Application, with what that system alone
+// arranges around Qt's start.
 #pragma once
 
 #include <QStringList>
@@ -11,27 +13,10 @@ class QString;
 
 namespace SystemStart {
 
-// What this system arranges around the start of Qt's platform, for as long as one stands: made
-// before the QApplication, ended as soon as the QApplication stands. On Linux: the platform
-// chosen where the session offers two, a session without a runtime directory met, the platform
-// plugins' notices kept quiet, and a platform that cannot start ending the program with a line
-// that says why (one line for a missing display, else Qt's own words after it); when it ends, a
-// display the windows cannot be drawn on ends the program too. Windows needs none of it.
-class PlatformStart {
-public:
-    // `program` starts the line of a start that fails.
-    explicit PlatformStart(const QString& program);
-    ~PlatformStart();
-    PlatformStart(const PlatformStart&) = delete;
-    PlatformStart& operator=(const PlatformStart&) = delete;
-};
-
 // The families of the font every window is designed for (DesktopFont), the first one found used.
 QStringList desktopFontFamilies();
 // Whether the font of `family`, which those families resolve to, is that font or its twin.
 bool isDesktopFont(const QString& family);
-// Says that the substitute `family` is used, and what brings the desktop font.
-void reportSubstituteFont(const QString& family);
 // The directory of Qt's own catalogues (qtbase_<language>.qm).
 QString toolkitTranslations();
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Qt's text control (seen on Qt 6.4) arms a drag when the left button goes down inside the
+// Qt's text control (seen on Qt 6.4; not reported; QtFaultsTest's "drag from a read-only
+// selection") arms a drag when the left button goes down inside the
 // selection, and only the next press disarms it. Once such a drag runs, its own event loop takes
 // the button's release, so the pane never stops the auto-scroll timer it started when the pointer
 // left it, and each tick of that timer, a move with the button still seen as held, starts the drag

@@ -15,6 +15,7 @@
 #include "Unit4.h"
 #include "UserInput.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -201,7 +203,7 @@ void AccessibilityTest::arrowsArePushButtonsThatStep() {
     auto* edit = Main->findChild<SpinEdit*>(field);
     QVERIFY(edit);
     Main->Button1->setFocus();
-    QWidget* arrow = up ? edit->upButton() : edit->downButton();
+    QAbstractButton* arrow = up ? edit->upButton() : edit->downButton();
     QVERIFY(accessibleChildren(edit).contains(arrow));
     QAccessibleInterface* shown = accessible(arrow);
     QCOMPARE(int(shown->role()), int(QAccessible::PushButton));
@@ -209,7 +211,10 @@ void AccessibilityTest::arrowsArePushButtonsThatStep() {
     QAccessibleActionInterface* actions = shown->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // Qt shows a reader's press as a button held down for a moment, then clicks it.
+    QSignalSpy clicked(arrow, &QAbstractButton::clicked);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
     QCOMPARE(edit->text(), after);
     QCOMPARE(QApplication::focusWidget(), edit);
 }

@@ -61,6 +61,7 @@ class MainWindowTest : public ProgramSuite {
 private slots:
     void startsWithOnlyTheMainWindowAndTheFirstFieldSelected();
     void tabOrderRunsDownTheColumnsAndWraps();
+    void driversTabsReachWynikAndComeBack();
     void arrowKeysOnButtonsAndCheckBoxMoveTheFocus();
     void checkBoxSwitchesTheQuestionsTense();
     void wholeCheckBoxTakesTheClick_data();
@@ -108,6 +109,21 @@ void MainWindowTest::tabOrderRunsDownTheColumnsAndWraps() {
     UserInput::press(Qt::Key_Tab);
     QCOMPARE(UserInput::focused(), Main->Stosunek);
     QCOMPARE(Main->Stosunek->selectedText(), QStringLiteral("0"));
+}
+
+// The Tabs the shell drivers and the bench press, from the first field to "Wynik" and from it
+// round to the first field, as CMakeLists.txt sets them and ctest gives them.
+void MainWindowTest::driversTabsReachWynikAndComeBack() {
+    const int toResult = qEnvironmentVariableIntValue("KALMENAR_TABS_TO_RESULT");
+    const int fromResult = qEnvironmentVariableIntValue("KALMENAR_TABS_FROM_RESULT");
+    QVERIFY2(toResult > 0 && fromResult > 0, "ctest gives no Tab counts");
+    QCOMPARE(UserInput::focused(), Main->Miesiaczka);
+    for (int i = 0; i < toResult; ++i)
+        UserInput::press(Qt::Key_Tab);
+    QCOMPARE(UserInput::focused(), Main->Button2);
+    for (int i = 0; i < fromResult; ++i)
+        UserInput::press(Qt::Key_Tab);
+    QCOMPARE(UserInput::focused(), Main->Miesiaczka);
 }
 
 void MainWindowTest::arrowKeysOnButtonsAndCheckBoxMoveTheFocus() {

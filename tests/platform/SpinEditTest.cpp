@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -46,12 +45,6 @@ QTestEventList pressed(std::initializer_list<QKeyCombination> keys, const QStrin
 // A point of the window well away from the arrow buttons, in a button's coordinates.
 QPoint offButton(const QWidget* button) {
     return {-20, button->height() / 2};
-}
-
-// The timer of an arrow's repeats: the tests follow its timeouts, not the clock, which a busy
-// machine slows.
-const QTimer* repeatTimer(const QWidget* arrow) {
-    return arrow->findChild<QTimer*>();
 }
 
 } // namespace
@@ -95,6 +88,7 @@ private slots:
     void releaseOffTheArrowMakesNoStep();
     void holdingAnArrowRepeats();
     void movingOffAnArrowPausesTheRepeat();
+    void hidingAHeldArrowStopsTheRepeat();
 
 private:
     void setField(int minValue, int maxValue, const QString& text);
@@ -523,44 +517,52 @@ void SpinEditTest::releaseOffTheArrowMakesNoStep() {
     QTest::mousePress(up, Qt::LeftButton);
     QTest::mouseMove(up, offButton(up));
     QTest::mouseRelease(up, Qt::LeftButton, {}, offButton(up));
-    // No repeat is due that could step after the release.
-    QVERIFY(!repeatTimer(up)->isActive());
+    QTest::qWait(600); // past the first repeat, which must not come after the release
     QCOMPARE(m_spin->text(), "12");
 }
 
 void SpinEditTest::holdingAnArrowRepeats() {
     setField(0, 30, QStringLiteral("0"));
     QWidget* up = m_spin->upButton();
-    const QTimer* timer = repeatTimer(up);
-    QSignalSpy repeats(timer, &QTimer::timeout);
     QTest::mousePress(up, Qt::LeftButton);
-    // The first repeat 400 ms after the press, each further one 100 ms after the last.
-    QCOMPARE(timer->interval(), repeats.isEmpty() ? 400 : 100);
-    QTRY_COMPARE(repeats.count(), 3);
-    QCOMPARE(timer->interval(), 100);
-    // A step for each repeat while held, and one on the release, after which none is due.
-    QCOMPARE(m_spin->value(), 3);
+    QTest::qWait(1000);
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(m_spin->value(), 4);
-    QVERIFY(!timer->isActive());
+    // Repeats at 400 ms, then every 100 ms, and one step on release: about eight.
+    const int steps = m_spin->value();
+    QVERIFY2(steps >= 7 && steps <= 9, qPrintable(QString::number(steps)));
+    QTest::qWait(300);
+    QCOMPARE(m_spin->value(), steps);
 }
 
 void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     setField(0, 30, QStringLiteral("0"));
     QWidget* up = m_spin->upButton();
-    QSignalSpy repeats(repeatTimer(up), &QTimer::timeout);
     QTest::mousePress(up, Qt::LeftButton);
     QTest::mouseMove(up, offButton(up));
-    // Off the arrow the repeats come on and step nothing...
-    QTRY_COMPARE(repeats.count(), 2);
+    QTest::qWait(700);
     QCOMPARE(m_spin->text(), "0");
 
-    // ...back over it each steps again.
     QTest::mouseMove(up, up->rect().center());
-    QTRY_COMPARE(repeats.count(), 4);
-    QCOMPARE(m_spin->value(), 2);
+    QTest::qWait(350);
+    const int resumed = m_spin->value();
+    QVERIFY2(resumed >= 2 && resumed <= 4, qPrintable(QString::number(resumed)));
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(m_spin->value(), 3);
+    QCOMPARE(m_spin->value(), resumed + 1);
+}
+
+// Hidden while held, an arrow never sees the button's release, which goes to the window.
+void SpinEditTest::hidingAHeldArrowStopsTheRepeat() {
+    setField(0, 30, QStringLiteral("0"));
+    QWidget* up = m_spin->upButton();
+    const QPoint where = up->mapTo(m_window.get(), up->rect().center());
+    QTest::mousePress(up, Qt::LeftButton);
+    m_spin->hide();
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, where);
+    QTest::qWait(600); // past the first repeat, which must not come
+    QCOMPARE(m_spin->text(), "0");
+    m_spin->show();
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(m_spin->text(), "1");
 }
 
 KALMENAR_TEST_MAIN(SpinEditTest)

@@ -30,6 +30,20 @@ QAbstractItemView* openList() {
     return opened->isVisible() ? opened : nullptr;
 }
 
+// The entry at `row` of the list, counted from its end where negative.
+QString entryAt(int row) {
+    const QComboBox* list = Informacje->ComboBox1;
+    return list->itemText(row < 0 ? list->count() + row : row);
+}
+
+// The entries whose panes are shown: a shown pane is named by the entry that shows it.
+QStringList shownTopics() {
+    QStringList entries;
+    for (const QString& name : Program::visibleTopicPanes())
+        entries << Informacje->findChild<QPlainTextEdit*>(name)->accessibleName();
+    return entries;
+}
+
 } // namespace
 
 class OpenListTest : public ProgramSuite {
@@ -48,50 +62,52 @@ private slots:
     void focusComesBackToTheListAfterTheWindowKeys();
 };
 
+// The rows by their place in the list, counted from its end where negative: what each entry is
+// and which pane shows it are the browser's own (InformationBrowserTest checks them), so that a
+// topic added changes nothing here.
 void OpenListTest::keysShowTheirTopicAtOnce_data() {
     QTest::addColumn<QList<Qt::Key>>("keys");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("pane");
-    // The list opens with its first entry highlighted, not chosen.
+    QTest::addColumn<int>("row");
+    // The list opens with its first entry highlighted, not chosen; a page is eight entries.
     // clang-format off
-    QTest::newRow("Down")             << QList{Qt::Key_Down}                             << "Ciąża"              << "Ciaza";
-    QTest::newRow("Down, Down, Down") << QList{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "Jajowód"            << "Jajowod";
-    QTest::newRow("Down, Up")         << QList{Qt::Key_Down, Qt::Key_Up}                 << "Aborcja"            << "Aborcja";
-    QTest::newRow("End")              << QList{Qt::Key_End}                              << "Zarodek"            << "Zarodek";
-    QTest::newRow("End, Up")          << QList{Qt::Key_End, Qt::Key_Up}                  << "Zapobieganie ciąży" << "Zapobieganie";
-    QTest::newRow("Page Down")        << QList{Qt::Key_Down, Qt::Key_PageDown}           << "Pęcherzyk Graafa"   << "Graafa";
+    QTest::newRow("Down")             << QList{Qt::Key_Down}                             << 1;
+    QTest::newRow("Down, Down, Down") << QList{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 3;
+    QTest::newRow("Down, Up")         << QList{Qt::Key_Down, Qt::Key_Up}                 << 0;
+    QTest::newRow("End")              << QList{Qt::Key_End}                              << -1;
+    QTest::newRow("End, Up")          << QList{Qt::Key_End, Qt::Key_Up}                  << -2;
+    QTest::newRow("Page Down")        << QList{Qt::Key_Down, Qt::Key_PageDown}           << 8;
     // clang-format on
 }
 
 void OpenListTest::keysShowTheirTopicAtOnce() {
     QFETCH(QList<Qt::Key>, keys);
-    QFETCH(QString, entry);
-    QFETCH(QString, pane);
+    QFETCH(int, row);
     QAbstractItemView* opened = openList();
     QVERIFY(opened);
+    const QString entry = entryAt(row);
     for (const Qt::Key key : keys) {
         QTest::keyClick(opened, key);
         QVERIFY2(opened->isVisible(), "a key that moves the highlight closed the list");
     }
     QCOMPARE(Informacje->ComboBox1->currentText(), entry);
-    QCOMPARE(Program::visibleTopicPanes(), QStringList{pane});
+    QCOMPARE(shownTopics(), QStringList{entry});
     // Closing the list by Escape keeps what the keys chose; Enter chooses it again.
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
-    QCOMPARE(Program::visibleTopicPanes(), QStringList{pane});
+    QCOMPARE(shownTopics(), QStringList{entry});
 }
 
 void OpenListTest::hoverOnlyHighlights() {
     QAbstractItemView* opened = openList();
     QVERIFY(opened);
     QTest::keyClick(opened, Qt::Key_Down);
-    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Ciaza"});
-    const QModelIndex macica = opened->model()->index(5, 0);
-    QTest::mouseMove(opened->viewport(), opened->visualRect(macica).center());
+    QCOMPARE(shownTopics(), QStringList{entryAt(1)});
+    const QModelIndex hovered = opened->model()->index(5, 0);
+    QTest::mouseMove(opened->viewport(), opened->visualRect(hovered).center());
     QTRY_COMPARE(opened->currentIndex().row(), 5);
-    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Ciaza"});
-    QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(macica).center());
-    QCOMPARE(Program::visibleTopicPanes(), QStringList{"Macica"});
+    QCOMPARE(shownTopics(), QStringList{entryAt(1)});
+    QTest::mouseClick(opened->viewport(), Qt::LeftButton, {}, opened->visualRect(hovered).center());
+    QCOMPARE(shownTopics(), QStringList{entryAt(5)});
 }
 
 void OpenListTest::keysThatMoveNothingChooseNothing_data() {

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Application.h"
 #include "BareSession.h"
 #include "DesktopFont.h"
 #include "SystemStart.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -85,7 +87,8 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         previousHandler(type, context, text);
 }
 
-// Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there.
+// Qt 6 has no paint engine for a display of fewer colours, and its widgets crash there (not
+// reported; a crash, which no suite can show: tests/system/refuses-display runs the program there).
 void refuseUnusableDisplay() {
     constexpr int MinimumDepth = 15;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -96,20 +99,55 @@ void refuseUnusableDisplay() {
     std::_Exit(1);
 }
 
-} // namespace
+// What Linux arranges around the start of Qt's platform, for as long as one stands: made before
+// the QApplication, ended as soon as it stands. The platform chosen where the session offers two,
+// a session without a runtime directory met, the platform plugins' notices kept quiet, and a
+// platform that cannot start ending the program with a line that says why (one line for a missing
+// display, else Qt's own words after it); when it ends, a display the windows cannot be drawn on
+// ends the program too.
+class PlatformStart {
+public:
+    // `program` starts the line of a start that fails.
+    explicit PlatformStart(const QString& program) {
+        startingProgram = program.toLocal8Bit();
+        prepareBareSessionStart();
+        preferX11OnWayland();
+        previousHandler = qInstallMessageHandler(startMessageHandler);
+    }
+    ~PlatformStart() {
+        qInstallMessageHandler(previousHandler);
+        platformMessages.clear();
+        endBareSessionStart();
+        refuseUnusableDisplay();
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+};
 
-SystemStart::PlatformStart::PlatformStart(const QString& program) {
-    startingProgram = program.toLocal8Bit();
-    prepareBareSessionStart();
-    preferX11OnWayland();
-    previousHandler = qInstallMessageHandler(startMessageHandler);
+// `start` lasts until the QApplication given `count` stands.
+int& whileStarting(const PlatformStart& /*start*/, int& count) {
+    return count;
 }
 
-SystemStart::PlatformStart::~PlatformStart() {
-    qInstallMessageHandler(previousHandler);
-    platformMessages.clear();
-    endBareSessionStart();
-    refuseUnusableDisplay();
+// The substitute is drawn smaller than the windows are designed for: one line says which package
+// brings the right font, by the name each Debian release gives it.
+void reportSubstituteFont(const QString& family) {
+    std::fprintf(stderr,
+                 "%s: font \"%s\" not found (package %s, or %s up to Debian 12); \"%s\" is used "
+                 "instead, smaller\n",
+                 qPrintable(QCoreApplication::applicationName()), DesktopFontFamily,
+                 DesktopFontPackage, DesktopFontOldPackage, qPrintable(family));
+}
+
+} // namespace
+
+Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
+    : QApplication(whileStarting(PlatformStart(identity.name), toolkitArgumentCount(argc, argv)),
+                   toolkitArguments()),
+      m_title(identity.title) {
+    setUp(identity);
+    if (DesktopFont::isSubstitute())
+        reportSubstituteFont(QFontInfo(QApplication::font()).family());
 }
 
 QStringList SystemStart::desktopFontFamilies() {
@@ -122,16 +160,6 @@ bool SystemStart::isDesktopFont(const QString& family) {
             return true;
     }
     return false;
-}
-
-// The substitute is drawn smaller than the windows are designed for: one line says which package
-// brings the right font, by the name each Debian release gives it.
-void SystemStart::reportSubstituteFont(const QString& family) {
-    std::fprintf(stderr,
-                 "%s: font \"%s\" not found (package %s, or %s up to Debian 12); \"%s\" is used "
-                 "instead, smaller\n",
-                 qPrintable(QCoreApplication::applicationName()), DesktopFontFamily,
-                 DesktopFontPackage, DesktopFontOldPackage, qPrintable(family));
 }
 
 // Where it is not installed, Qt's texts stay English.

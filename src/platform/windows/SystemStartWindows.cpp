@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Windows needs nothing arranged for Qt's start and always has a display of enough colours.
 #include "SystemStart.h"
 
+#include "Application.h"
 #include "DesktopFont.h"
 
 #include <QFont>
@@ -12,9 +12,12 @@
 #include <QString>
 #include <QStringList>
 
-SystemStart::PlatformStart::PlatformStart(const QString&) {}
-
-SystemStart::PlatformStart::~PlatformStart() = default;
+// Windows needs nothing arranged around Qt's start and always has a display of enough colours;
+// a program without a console has nowhere to say that a substitute font is used.
+Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
+    : QApplication(toolkitArgumentCount(argc, argv), toolkitArguments()), m_title(identity.title) {
+    setUp(identity);
+}
 
 namespace {
 
@@ -24,7 +27,8 @@ constexpr QLatin1StringView BitmapFamily("MS Sans Serif");
 
 // Whether Qt draws `family` at the desktop font's character height. Its Windows font engine
 // (Qt 6.4) takes a bitmap font's line height for its character height, and so draws the bitmap form
-// a size too large (FreeType's, which the offscreen platform uses, draws it right).
+// a size too large (FreeType's, which the offscreen platform uses, draws it right; not reported;
+// QtFaultsTest's "bitmap font drawn a size too large").
 bool drawnAtItsSize(const QString& family) {
     QFont font(family);
     font.setPixelSize(DesktopFont::Pixels);
@@ -50,9 +54,6 @@ bool SystemStart::isDesktopFont(const QString& family) {
     return family == DesktopFamily || family == BitmapFamily ||
            family == QLatin1StringView(DesktopFont::FreeFamily);
 }
-
-// A program without a console has nowhere to say it.
-void SystemStart::reportSubstituteFont(const QString&) {}
 
 // A static Qt's own path is the build machine's: the catalogue is built into the program.
 QString SystemStart::toolkitTranslations() {
