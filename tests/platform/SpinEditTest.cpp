@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -521,36 +523,75 @@ void SpinEditTest::releaseOffTheArrowMakesNoStep() {
     QCOMPARE(m_spin->text(), "12");
 }
 
+// The times since its press at which a held arrow steps, as it clicks.
+class ArrowClicks {
+public:
+    explicit ArrowClicks(QAbstractButton* arrow) {
+        QObject::connect(arrow, &QAbstractButton::clicked, arrow,
+                         [this] { m_times.append(m_sincePress.elapsed()); });
+    }
+    void pressed() { m_sincePress.start(); }
+    qint64 sincePress() const { return m_sincePress.elapsed(); }
+    const QList<qint64>& times() const { return m_times; }
+
+private:
+    QElapsedTimer m_sincePress;
+    QList<qint64> m_times;
+};
+
+// Qt's coarse timers may fire up to 5 % early.
+constexpr qint64 EarlyMs = 20;
+
+// Each repeat keeps to the press's schedule, 400 ms after it and then every 100 ms, one step each;
+// the release steps once more, and then nothing does. A busy machine may make a repeat late, never
+// early, so only how early each may come is checked.
 void SpinEditTest::holdingAnArrowRepeats() {
     setField(0, 30, QStringLiteral("0"));
-    QWidget* up = m_spin->upButton();
+    QAbstractButton* up = m_spin->upButton();
+    ArrowClicks clicks(up);
     QTest::mousePress(up, Qt::LeftButton);
-    QTest::qWait(1000);
+    clicks.pressed();
+    QTRY_VERIFY_WITH_TIMEOUT(clicks.times().size() >= 6, 20000);
     QTest::mouseRelease(up, Qt::LeftButton);
-    // Repeats at 400 ms, then every 100 ms, and one step on release: about eight.
-    const int steps = m_spin->value();
-    QVERIFY2(steps >= 7 && steps <= 9, qPrintable(QString::number(steps)));
-    QTest::qWait(300);
-    QCOMPARE(m_spin->value(), steps);
+    const QList<qint64> times = clicks.times();
+    for (qsizetype i = 0; i + 1 < times.size(); ++i)
+        QVERIFY2(times[i] >= 400 + 100 * i - EarlyMs,
+                 qPrintable(QStringLiteral("repeat %1 at %2 ms").arg(i + 1).arg(times[i])));
+    QCOMPARE(m_spin->value(), int(times.size()));
+    QTest::qWait(300); // past the next repeat, which must not come
+    QCOMPARE(m_spin->value(), int(times.size()));
 }
 
+// Off the arrow a held press does not repeat; back over it, the repeat goes on at the press's next
+// 100 ms, rather than waiting a first delay again.
 void SpinEditTest::movingOffAnArrowPausesTheRepeat() {
     setField(0, 30, QStringLiteral("0"));
-    QWidget* up = m_spin->upButton();
+    QAbstractButton* up = m_spin->upButton();
+    ArrowClicks clicks(up);
     QTest::mousePress(up, Qt::LeftButton);
+    clicks.pressed();
     QTest::mouseMove(up, offButton(up));
-    QTest::qWait(700);
+    QTest::qWait(700); // past the first repeats, which must not come
     QCOMPARE(m_spin->text(), "0");
 
     QTest::mouseMove(up, up->rect().center());
-    QTest::qWait(350);
-    const int resumed = m_spin->value();
-    QVERIFY2(resumed >= 2 && resumed <= 4, qPrintable(QString::number(resumed)));
+    const qint64 back = clicks.sincePress();
+    QTRY_VERIFY_WITH_TIMEOUT(clicks.times().size() >= 2, 20000);
+    const qint64 resumed = clicks.times().first() - back;
+    // 400 ms would be a first delay again; the press's next 100 ms is at most 100 ms away, and a
+    // busy machine is given 200 ms more.
+    QVERIFY2(resumed < 300, qPrintable(QStringLiteral("resumed after %1 ms").arg(resumed)));
+    // and none comes before its time on the press's schedule
+    const qint64 nextSlot = 400 + (back - 400 + 99) / 100 * 100;
+    for (qsizetype i = 0; i < clicks.times().size(); ++i)
+        QVERIFY2(
+            clicks.times()[i] >= nextSlot + 100 * i - EarlyMs,
+            qPrintable(
+                QStringLiteral("repeat at %1 ms, back at %2 ms").arg(clicks.times()[i]).arg(back)));
     QTest::mouseRelease(up, Qt::LeftButton);
-    QCOMPARE(m_spin->value(), resumed + 1);
+    QCOMPARE(m_spin->value(), int(clicks.times().size()));
 }
 
-// Hidden while held, an arrow never sees the button's release, which goes to the window.
 void SpinEditTest::hidingAHeldArrowStopsTheRepeat() {
     setField(0, 30, QStringLiteral("0"));
     QWidget* up = m_spin->upButton();
