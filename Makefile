@@ -9,14 +9,14 @@ RELEASE ?= trixie
 DEPS_GROUPS = build
 
 .PHONY: deps build run test check test-asan bench fuzz package test-package test-debian format \
-	windows test-windows test-windows-uia bench-windows screenshots
+	qt-windows windows test-windows test-windows-uia bench-windows screenshots
 
 test check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 bench-windows: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
 package test-debian test-windows-uia: DEPS_GROUPS += package
-windows test-windows test-windows-uia: DEPS_GROUPS += windows
+qt-windows windows test-windows test-windows-uia: DEPS_GROUPS += windows
 screenshots: DEPS_GROUPS += windows screenshots
 format: DEPS_GROUPS = format
 
@@ -77,8 +77,14 @@ test-package: package
 test-debian: deps
 	tests/package/test-release $(RELEASE)
 
-# The Windows build, cross-built against a Qt for Windows that scripts/build-qt-windows builds
-# once from Debian's own source (in ~/.cache/kalmenar): build-windows/ gets kalmenar.exe, the
+# The Qt for Windows that the Windows build links, which scripts/build-qt-windows builds once from
+# Debian's own source (in ~/.cache/kalmenar; some twenty minutes on two cores), or, where a build
+# is under way, waits for. make windows builds it too where it is missing; CI starts it first, in
+# the background.
+qt-windows: deps
+	scripts/build-qt-windows
+
+# The Windows build, cross-built against that Qt: build-windows/ gets kalmenar.exe, the
 # portable zip and the installer. What it dates (the resources built in, the downloads) carries
 # the date of the version's changelog entry, unless SOURCE_DATE_EPOCH says otherwise, so that two
 # builds of one commit give the same bytes.
