@@ -93,9 +93,10 @@ windows: deps
 		export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -S Timestamp)} && \
 		cmake --preset windows && cmake --build --preset windows
 
-# Its suites, the program and the installer under Wine.
+# Its suites, the program and the installer under Wine, as many at a time as there are cores (those
+# on a display of their own one at a time).
 test-windows: windows
-	ctest --preset windows -LE uia
+	ctest --preset windows -LE uia -j$$(nproc)
 
 # The program as a screen reader reads it through UI Automation, which Wine answers from Wine 10
 # on: under Debian 13's, in a root of that release (scripts/debian-root, which the package group
