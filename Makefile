@@ -10,15 +10,15 @@ RELEASE ?= trixie
 ROUNDS ?= 5
 DEPS_GROUPS = build
 
-.PHONY: deps build run test test-under-load check test-asan bench fuzz package test-package test-debian format \
-	windows test-windows test-windows-uia bench-windows screenshots
+.PHONY: deps build run test test-under-load check test-asan bench fuzz package test-package \
+	test-debian format qt-windows windows test-windows test-windows-uia bench-windows screenshots
 
 test test-under-load check test-asan: DEPS_GROUPS += test
 bench: DEPS_GROUPS += bench
 bench-windows: DEPS_GROUPS += bench windows
 fuzz: DEPS_GROUPS += fuzz
 package test-debian test-windows-uia: DEPS_GROUPS += package
-windows test-windows test-windows-uia: DEPS_GROUPS += windows
+qt-windows windows test-windows test-windows-uia: DEPS_GROUPS += windows
 screenshots: DEPS_GROUPS += windows screenshots
 format: DEPS_GROUPS = format
 
@@ -84,8 +84,14 @@ test-package: package
 test-debian: deps
 	tests/package/test-release $(RELEASE)
 
-# The Windows build, cross-built against a Qt for Windows that scripts/build-qt-windows builds
-# once from Debian's own source (in ~/.cache/kalmenar): build-windows/ gets kalmenar.exe, the
+# The Qt for Windows that the Windows build links, which scripts/build-qt-windows builds once from
+# Debian's own source (in ~/.cache/kalmenar; some twenty minutes on two cores), or, where a build
+# is under way, waits for. make windows builds it too where it is missing; CI starts it first, in
+# the background.
+qt-windows: deps
+	scripts/build-qt-windows
+
+# The Windows build, cross-built against that Qt: build-windows/ gets kalmenar.exe, the
 # portable zip and the installer. What it dates (the resources built in, the downloads) carries
 # the date of the version's changelog entry, unless SOURCE_DATE_EPOCH says otherwise, so that two
 # builds of one commit give the same bytes.
@@ -94,9 +100,10 @@ windows: deps
 		export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -S Timestamp)} && \
 		cmake --preset windows && cmake --build --preset windows
 
-# Its suites, the program and the installer under Wine.
+# Its suites, the program and the installer under Wine, as many at a time as there are cores (those
+# on a display of their own one at a time).
 test-windows: windows
-	ctest --preset windows -LE uia
+	ctest --preset windows -LE uia -j$$(nproc)
 
 # The program as a screen reader reads it through UI Automation, which Wine answers from Wine 10
 # on: under Debian 13's, in a root of that release (scripts/debian-root, which the package group
