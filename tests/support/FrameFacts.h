@@ -20,4 +20,8 @@ std::string boxes(HWND window);
 // Whether a click at the caption's left end opens the window menu, as it does on an icon there.
 bool hasIcon(HWND window);
 
+// Whether the frame's bottom-right corner sizes the window, as a sizing border's does (the pointer
+// there shows the resize cursor).
+bool sizable(HWND window);
+
 } // namespace FrameFacts
