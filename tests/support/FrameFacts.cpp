@@ -28,29 +28,19 @@ std::string FrameFacts::boxes(HWND window) {
     return shown.empty() ? "none" : shown;
 }
 
-namespace {
-
-// What the window says lies at the screen point x, y.
-DWORD_PTR hitTest(HWND window, int x, int y) {
-    DWORD_PTR hit = HTNOWHERE;
-    SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 5000, &hit);
-    return hit;
-}
-
-} // namespace
-
 // Asked just inside the caption's left end, below the frame's border.
 bool FrameFacts::hasIcon(HWND window) {
     RECT frame;
     GetWindowRect(window, &frame);
     POINT client = {0, 0};
     ClientToScreen(window, &client);
-    return hitTest(window, client.x + 4, (frame.top + client.y) / 2) == HTSYSMENU;
+    DWORD_PTR hit = HTNOWHERE;
+    SendMessageTimeoutW(window, WM_NCHITTEST, 0,
+                        MAKELPARAM(client.x + 4, (frame.top + client.y) / 2), SMTO_ABORTIFHUNG,
+                        5000, &hit);
+    return hit == HTSYSMENU;
 }
 
 bool FrameFacts::sizable(HWND window) {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    const DWORD_PTR hit = hitTest(window, frame.right - 1, frame.bottom - 1);
-    return hit == HTBOTTOMRIGHT || hit == HTRIGHT || hit == HTBOTTOM;
+    return GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME;
 }

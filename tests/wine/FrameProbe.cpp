@@ -3,7 +3,7 @@
 
 // What a user meets of a program's top-level windows on a Windows desktop with a taskbar (under
 // Wine: its own desktop, `explorer /desktop=shell,...`): asked of the desktop and the windows
-// themselves, not read from their styles.
+// themselves, not read from their styles (but for their sizing border, FrameFacts::sizable).
 //
 //   frame_probe [TITLE]      once the window titled TITLE is the active one (if given), one line
 //                            per visible captioned window of other programs, the frontmost
