@@ -16,7 +16,8 @@ namespace SystemStart {
 // chosen where the session offers two, a session without a runtime directory met, the platform
 // plugins' notices kept quiet, and a platform that cannot start ending the program with a line
 // that says why (one line for a missing display, else Qt's own words after it); when it ends, a
-// display the windows cannot be drawn on ends the program too. Windows needs none of it.
+// display the windows cannot be drawn on ends the program too. On Windows: the font engine that
+// draws the desktop font's substitutes right, where the desktop font is missing.
 class PlatformStart {
 public:
     // `program` starts the line of a start that fails.

@@ -1,26 +1,57 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Windows needs nothing arranged for Qt's start and always has a display of enough colours.
+// Windows always has a display of enough colours; of Qt's start it needs only the font engine
+// chosen.
 #include "SystemStart.h"
 
 #include "DesktopFont.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
-SystemStart::PlatformStart::PlatformStart(const QString&) {}
-
-SystemStart::PlatformStart::~PlatformStart() = default;
+#include <windows.h>
 
 namespace {
 
 // MS Sans Serif, in the TrueType form that every Windows since 2000 has, and in the bitmap form.
 constexpr QLatin1StringView DesktopFamily("Microsoft Sans Serif");
 constexpr QLatin1StringView BitmapFamily("MS Sans Serif");
+
+// Whether the TrueType form is installed, for the machine or for the user, as Windows lists its
+// fonts' files. A font that Wine only draws in its place is not listed.
+bool desktopFontInstalled() {
+    constexpr const wchar_t* fonts = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    constexpr const wchar_t* entry = L"Microsoft Sans Serif (TrueType)";
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        if (RegGetValueW(root, fonts, entry, RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
+            ERROR_SUCCESS)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Without the desktop font, Qt's own font engine of Windows (GDI's) draws its substitutes at the
+// desktop font's 11 pixels badly under Wine: words run together, letters stand apart, bold comes
+// out regular. Qt's FreeType engine, which the Linux build draws with, draws them right; it is
+// chosen where Qt's windows platform starts (QT_QPA_PLATFORM names it, or nothing does).
+SystemStart::PlatformStart::PlatformStart(const QString&) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (desktopFontInstalled() || !(platform.isEmpty() || platform.startsWith("windows")))
+        return;
+    qputenv("QT_QPA_PLATFORM",
+            (platform.isEmpty() ? QByteArray("windows") : platform) + ":fontengine=freetype");
+}
+
+SystemStart::PlatformStart::~PlatformStart() = default;
+
+namespace {
 
 // Whether Qt draws `family` at the desktop font's character height. Its Windows font engine
 // (Qt 6.4) takes a bitmap font's line height for its character height, and so draws the bitmap form
