@@ -94,9 +94,11 @@ qt-windows: deps
 # The Windows build, cross-built against that Qt: build-windows/ gets kalmenar.exe, the
 # portable zip and the installer. What it dates (the resources built in, the downloads) carries
 # the date of the version's changelog entry, unless SOURCE_DATE_EPOCH says otherwise, so that two
-# builds of one commit give the same bytes.
+# builds of one commit give the same bytes. The downloads' notices come from the licence files of
+# the Qt source that was built (KALMENAR_QT_SOURCE).
 windows: deps
 	KALMENAR_QT_WINDOWS=$$(scripts/build-qt-windows) && export KALMENAR_QT_WINDOWS && \
+		KALMENAR_QT_SOURCE=$$(scripts/build-qt-windows --source) && export KALMENAR_QT_SOURCE && \
 		export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(dpkg-parsechangelog -S Timestamp)} && \
 		cmake --preset windows && cmake --build --preset windows
 

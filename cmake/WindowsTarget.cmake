@@ -24,6 +24,15 @@ find_path(KALMENAR_QT_TRANSLATIONS qtbase_pl.qm
 set(KALMENAR_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/wine/wine-run ${KALMENAR_WINE_PREFIX})
 
+# The linker's map of the program, from which the downloads' notices learn what it links.
+set(KALMENAR_LINK_MAP ${PROJECT_BINARY_DIR}/kalmenar.map)
+
+# Where the downloads say the source is: the package's home page. And the date make windows gives
+# them, with which their check writes them again.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control homepage REGEX "^Homepage: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Homepage: *" "" KALMENAR_HOMEPAGE "${homepage}")
+set(KALMENAR_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+
 # The downloads, beside the build: the portable zip and the installer.
 set(KALMENAR_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/kalmenar-${KALMENAR_VERSION}-windows-x86_64.zip)
 set(KALMENAR_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/kalmenar-${KALMENAR_VERSION}-setup.exe)

@@ -38,7 +38,8 @@ std::vector<Form*>& stackingOrder() {
 // Qt adds the window menu that a box needs, except to a dialog on Windows, which then has its
 // close box without the menu's icon (QTBUG-2027).
 Qt::WindowFlags flagsFor(Form::Frame frame) {
-    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags caption =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | WindowFrame::fixedSizeFlags(frame);
     switch (frame) {
     case Form::Frame::Single:
         return Qt::Window | caption | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

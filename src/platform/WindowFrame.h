@@ -19,6 +19,10 @@ namespace WindowFrame {
 // window.
 Qt::WindowType dialogType();
 
+// The flags beyond those of its boxes that give a window of `frame`, whose size is fixed, a frame
+// without a sizing border where the system would draw one for a window of any size.
+Qt::WindowFlags fixedSizeFlags(Form::Frame frame);
+
 // Gives `window`, whose native window exists and which has not been shown yet, the frame that
 // `frame` names. The main window carries the program's one taskbar entry, titled `taskbarTitle`
 // where the system has a place for such a title; every other window has no entry of its own.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the four windows inside its box, accents and descenders included, and no wrapped
-// line ending in a one-letter word, in the font the program draws: the desktop font, and each
+// Every text of the four windows inside its box, accents and descenders included, no wrapped line
+// ending in a one-letter word, and every bold text drawn bold (its pixels looked at), in the font
+// the program draws: the desktop font, and each
 // substitute it may fall back to where that font is missing, and under Wine at each scale a
 // Windows display offers. ctest runs the suite once per font and scale, naming the family it must
 // be drawn in (KALMENAR_EXPECTED_FONT) and the screen's pixels per inch (KALMENAR_EXPECTED_DPI).
@@ -24,7 +25,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -78,6 +81,55 @@ bool brokenRight(const QLabel& label, const QString& text) {
     });
 }
 
+// `text` as `label` draws it, lines broken at its width, black on white; its lines' layout stays in
+// `layout`, placed as in the image.
+QImage drawn(const QLabel& label, const QString& text, QTextLayout& layout) {
+    layout.setText(label.wordWrap() ? WrappingLabel::drawnText(text) : text);
+    layout.setFont(label.font());
+    QTextOption option;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    qreal width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        // unwrapped, a line as long as its text
+        line.setLineWidth(label.wordWrap() ? label.contentsRect().width() : 100000);
+        line.setPosition({0, y});
+        y += line.height();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    QImage image(int(width) + 2, int(y) + 2, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, {0, 0});
+    return image;
+}
+
+// How much more ink `label`'s bold text puts down than the same text in the regular face.
+qreal boldInk(const QLabel& label, const QString& text) {
+    const auto ink = [&text](const QLabel& drawnBy) {
+        QTextLayout layout;
+        const QImage image = drawn(drawnBy, text, layout);
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        }
+        return sum;
+    };
+    QLabel regular;
+    QFont font = label.font();
+    font.setBold(false);
+    regular.setFont(font);
+    regular.setWordWrap(label.wordWrap());
+    regular.resize(label.size());
+    regular.setContentsMargins(label.contentsMargins());
+    return qreal(ink(label)) / std::max<qint64>(1, ink(regular));
+}
+
 // Each distinct text of each of the result dialog's six values over the main window's ranges,
 // which its fields give away by clamping.
 QList<QSet<QString>> everyResultText() {
@@ -117,6 +169,7 @@ private slots:
     void drawnAtTheDpiNamed();
     void everyLabelFits();
     void everyResultFits();
+    void boldDrawnBold();
     void everyButtonFits();
     void listEntriesFit();
 };
@@ -160,6 +213,25 @@ void TextsFitTest::everyResultFits() {
     for (qsizetype i = 0; i < labels.size(); ++i) {
         for (const QString& text : texts[i])
             QVERIFY2(fitsIn(*labels[i], text) && brokenRight(*labels[i], text), qPrintable(text));
+    }
+}
+
+// The result dialog's values and verdict are drawn bold, not in the regular face.
+void TextsFitTest::boldDrawnBold() {
+    Main->Cykl->setValue(28);
+    OKBottomDlg->showForm();
+    const QList<QLabel*> labels{OKBottomDlg->Label7,  OKBottomDlg->Label8,  OKBottomDlg->Label9,
+                                OKBottomDlg->Label10, OKBottomDlg->Label11, OKBottomDlg->Label6};
+    for (const QLabel* label : labels) {
+        QVERIFY(label->font().bold());
+        const qreal more = boldInk(*label, label->text());
+        // Wine's bitmap MS Sans Serif, which the offscreen suites draw in, has no bold face,
+        // and FreeType makes up none for a bitmap font.
+        if (QFontInfo(label->font()).family() == u"MS Sans Serif")
+            QEXPECT_FAIL("", "the bitmap MS Sans Serif has no bold face", Continue);
+        QVERIFY2(more >= 1.15, qPrintable(QStringLiteral("%1: %2 times the regular face's ink")
+                                              .arg(label->text())
+                                              .arg(more)));
     }
 }
 

@@ -81,7 +81,7 @@ void WindowFrameWindowsTest::framesAsAUserMeetsThem_data() {
 }
 
 // The program's one taskbar entry is the main window's; a dialog has neither an icon nor a box
-// it does not need.
+// it does not need; no window has a sizing border.
 void WindowFrameWindowsTest::framesAsAUserMeetsThem() {
     QFETCH(Form::Frame, frame);
     QFETCH(bool, taskbarEntry);
@@ -97,6 +97,7 @@ void WindowFrameWindowsTest::framesAsAUserMeetsThem() {
     QCOMPARE(hasTaskbarEntry(window), taskbarEntry);
     QCOMPARE(FrameFacts::hasIcon(window), icon);
     QCOMPARE(QString::fromStdString(FrameFacts::boxes(window)), boxes);
+    QVERIFY(!FrameFacts::sizable(window));
 }
 
 // A window stays above the one that owns it: the main window, which owns no dialog, can still go

@@ -40,3 +40,7 @@ bool FrameFacts::hasIcon(HWND window) {
                         5000, &hit);
     return hit == HTSYSMENU;
 }
+
+bool FrameFacts::sizable(HWND window) {
+    return GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME;
+}

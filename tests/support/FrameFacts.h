@@ -20,4 +20,10 @@ std::string boxes(HWND window);
 // Whether a click at the caption's left end opens the window menu, as it does on an icon there.
 bool hasIcon(HWND window);
 
+// Whether the system draws the window a sizing border: its edges then size it (Qt only keeps the
+// resize cursor off the active window's) and, under Wine, the window manager resizes and
+// maximises it. Read from its style: Qt answers the system's own question, what lies at the
+// border, for the active window alone.
+bool sizable(HWND window);
+
 } // namespace FrameFacts

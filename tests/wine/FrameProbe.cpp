@@ -3,16 +3,16 @@
 
 // What a user meets of a program's top-level windows on a Windows desktop with a taskbar (under
 // Wine: its own desktop, `explorer /desktop=shell,...`): asked of the desktop and the windows
-// themselves, not read from their styles.
+// themselves, not read from their styles (but for their sizing border, FrameFacts::sizable).
 //
 //   frame_probe [TITLE]      once the window titled TITLE is the active one (if given), one line
 //                            per visible captioned window of other programs, the frontmost
 //                            first: "TITLE<tab>taskbar=yes|no<tab>icon=yes|no<tab>boxes=...<tab>
-//                            owner=none|hidden|OWNER'S TITLE"
+//                            sizable=yes|no<tab>owner=none|hidden|OWNER'S TITLE"
 //   frame_probe button TITLE the screen position of the centre of that window's taskbar button
 //
-// taskbar: the taskbar shows a button for it. icon and boxes: as FrameFacts tells them. owner: the
-// window it stays above, if any; "hidden" for a window that is never shown.
+// taskbar: the taskbar shows a button for it. icon, boxes, sizable: as FrameFacts tells them.
+// owner: the window it stays above, if any; "hidden" for a window that is never shown.
 #include "FrameFacts.h"
 
 #include <windows.h>
@@ -156,7 +156,8 @@ int main() {
     for (HWND window : programWindows()) {
         print(utf8(titleOf(window)) + "\ttaskbar=" + (taskbarButton(window) ? "yes" : "no") +
               "\ticon=" + (FrameFacts::hasIcon(window) ? "yes" : "no") +
-              "\tboxes=" + FrameFacts::boxes(window) + "\towner=" + ownerOf(window));
+              "\tboxes=" + FrameFacts::boxes(window) + "\tsizable=" +
+              (FrameFacts::sizable(window) ? "yes" : "no") + "\towner=" + ownerOf(window));
     }
     return 0;
 }

@@ -135,6 +135,11 @@ Qt::WindowType WindowFrame::dialogType() {
     return Qt::Window;
 }
 
+// Qt tells the window manager of the fixed size itself.
+Qt::WindowFlags WindowFrame::fixedSizeFlags(Form::Frame) {
+    return {};
+}
+
 void WindowFrame::apply(QWidget& window, Form::Frame frame, bool mainWindow,
                         const QString& taskbarTitle) {
     xcb_connection_t* connection = ::connection();

@@ -6,24 +6,58 @@
 #include "Application.h"
 #include "DesktopFont.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
-// Windows needs nothing arranged around Qt's start and always has a display of enough colours;
-// a program without a console has nowhere to say that a substitute font is used.
-Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
-    : QApplication(toolkitArgumentCount(argc, argv), toolkitArguments()), m_title(identity.title) {
-    setUp(identity);
-}
+#include <windows.h>
 
 namespace {
 
 // MS Sans Serif, in the TrueType form that every Windows since 2000 has, and in the bitmap form.
 constexpr QLatin1StringView DesktopFamily("Microsoft Sans Serif");
 constexpr QLatin1StringView BitmapFamily("MS Sans Serif");
+
+// Whether the TrueType form is installed, for the machine or for the user, as Windows lists its
+// fonts' files. A font that Wine only draws in its place is not listed.
+bool desktopFontInstalled() {
+    constexpr const wchar_t* fonts = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
+    constexpr const wchar_t* entry = L"Microsoft Sans Serif (TrueType)";
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        if (RegGetValueW(root, fonts, entry, RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
+            ERROR_SUCCESS)
+            return true;
+    }
+    return false;
+}
+
+// Without the desktop font, Qt's own font engine of Windows (GDI's) draws its substitutes at the
+// desktop font's 11 pixels badly under Wine: words run together, letters stand apart, bold comes
+// out regular. Qt's FreeType engine, which the Linux build draws with, draws them right; it is
+// chosen where Qt's windows platform starts (QT_QPA_PLATFORM names it, or nothing does), before
+// the QApplication given `count` reads it.
+int& withFontEngineChosen(int& count) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!desktopFontInstalled() && (platform.isEmpty() || platform.startsWith("windows")))
+        qputenv("QT_QPA_PLATFORM",
+                (platform.isEmpty() ? QByteArray("windows") : platform) + ":fontengine=freetype");
+    return count;
+}
+
+} // namespace
+
+// Windows always has a display of enough colours, and a program without a console has nowhere to
+// say that a substitute font is used: of Qt's start it needs only the font engine chosen.
+Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
+    : QApplication(withFontEngineChosen(toolkitArgumentCount(argc, argv)), toolkitArguments()),
+      m_title(identity.title) {
+    setUp(identity);
+}
+
+namespace {
 
 // Whether Qt draws `family` at the desktop font's character height. Its Windows font engine
 // (Qt 6.4) takes a bitmap font's line height for its character height, and so draws the bitmap form

@@ -37,6 +37,16 @@ Qt::WindowType WindowFrame::dialogType() {
     return Qt::Dialog;
 }
 
+// Qt gives every window a sizing border unless told that its size is fixed: Wine's X11 driver
+// then also lets a window manager resize and maximise it. So told, Qt takes a window for a dialog,
+// whose frame shows no icon, unless it asks for its window menu: the main window does.
+Qt::WindowFlags WindowFrame::fixedSizeFlags(Form::Frame frame) {
+    Qt::WindowFlags flags = Qt::MSWindowsFixedSizeDialogHint;
+    if (frame == Form::Frame::Single)
+        flags |= Qt::WindowSystemMenuHint;
+    return flags;
+}
+
 void WindowFrame::apply(QWidget& window, Form::Frame, bool mainWindow, const QString&) {
     // The offscreen platform of the tests has neither frames nor a taskbar.
     if (mainWindow || QGuiApplication::platformName() != QLatin1String("windows"))
