@@ -13,6 +13,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+
+#include <utility>
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
@@ -62,13 +65,39 @@ const Row Layout[] = {
       .geometry = {24, 144, 353, 73},
       .bold = true,
       .alignment = Qt::AlignHCenter | Qt::AlignTop,
-      .wordWrap = true}},
+      .wordWrap = true,
+      .paragraph = true}},
     {&TOKBottomDlg::OKBtn,
      {.name = "OKBtn", .geometry = {160, 236, 89, 25}, .caption = "&Zamknij", .tabOrder = 0}},
 };
 
+using LabelMember = QLabel* TOKBottomDlg::*;
+
+// Each caption with the value beside it, row by row as shown.
+const std::pair<LabelMember, LabelMember> CaptionedValues[] = {
+    {&TOKBottomDlg::Label1, &TOKBottomDlg::Label7},
+    {&TOKBottomDlg::Label4, &TOKBottomDlg::Label8},
+    {&TOKBottomDlg::Label2, &TOKBottomDlg::Label9},
+    {&TOKBottomDlg::Label3, &TOKBottomDlg::Label10},
+    {&TOKBottomDlg::Label5, &TOKBottomDlg::Label11},
+};
+
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// What a sighted user reads as the dialog opens: each caption with its value, row by row, then
+// the verdict. A row ends with a full stop, so that a reader pauses there as the eye does.
+QString readOut(const TOKBottomDlg& dialog) {
+    QStringList sentences;
+    for (const auto& [caption, value] : CaptionedValues) {
+        QString row = (dialog.*caption)->text() + u' ' + (dialog.*value)->text();
+        if (!row.back().isPunct())
+            row += u'.';
+        sentences << row;
+    }
+    sentences << dialog.Label6->text();
+    return sentences.join(u' ');
 }
 
 } // namespace
@@ -78,13 +107,11 @@ TOKBottomDlg::TOKBottomDlg() : Form(Frame::Dialog, {400, 266}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKBtn);
-    // A screen reader reads each value with its caption; opening the dialog, it reads out the
-    // one label that labels nothing, the verdict.
-    Label1->setBuddy(Label7);
-    Label4->setBuddy(Label8);
-    Label2->setBuddy(Label9);
-    Label3->setBuddy(Label10);
-    Label5->setBuddy(Label11);
+    // A screen reader meets each value named by its caption. Opening the dialog, it reads out
+    // the dialog's description, which FormShow writes: no label here labels nothing, the verdict
+    // being a paragraph.
+    for (const auto& [caption, value] : CaptionedValues)
+        (this->*caption)->setBuddy(this->*value);
     connectHandler(OKBtn, &QPushButton::clicked, &TOKBottomDlg::OKBtnClick);
     connectHandler(this, &Form::showing, &TOKBottomDlg::FormShow);
 }
@@ -115,4 +142,5 @@ void TOKBottomDlg::FormShow() {
     OKBottomDlg->Label10->setText(text(report.IntercourseText));
     OKBottomDlg->Label11->setText(text(report.FertilityText));
     OKBottomDlg->Label6->setText(text(report.VerdictText));
+    OKBottomDlg->setAccessibleDescription(readOut(*OKBottomDlg));
 }

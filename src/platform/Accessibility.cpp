@@ -11,16 +11,40 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QVariant>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace {
 
 const char* const RoleProperty = "accessibleRole";
 const char* const DecorationProperty = "accessibleDecoration";
+const char* const TabOrderReadingProperty = "accessibleReadInTabOrder";
 
 bool isDecoration(const QAccessibleInterface* control) {
     return control && control->object() && control->object()->property(DecorationProperty).toBool();
+}
+
+// The children of `window` that take the focus by Tab, in Tab order, each after the labels whose
+// buddy it is.
+QList<const QObject*> tabReadingOrder(const QWidget* window) {
+    QList<const QObject*> order;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control = window->nextInFocusChain(); control && control != window;
+         control = control->nextInFocusChain()) {
+        if (control->parentWidget() != window || !(control->focusPolicy() & Qt::TabFocus) ||
+            order.contains(control))
+            continue;
+        for (const QLabel* label : labels) {
+            if (label->buddy() == control)
+                order << label;
+        }
+        order << control;
+    }
+    return order;
 }
 
 // A window or a panel: its own role, and its children without the decorations among them.
@@ -54,7 +78,32 @@ private:
             if (control && !isDecoration(control))
                 shown.append(control);
         }
+        if (widget()->property(TabOrderReadingProperty).toBool()) {
+            const QList<const QObject*> order = tabReadingOrder(widget());
+            // Those outside the order (-1) after those in it, as created.
+            const auto place = [&order](const QAccessibleInterface* control) {
+                return std::make_unsigned_t<qsizetype>(order.indexOf(control->object()));
+            };
+            std::stable_sort(
+                shown.begin(), shown.end(),
+                [&place](const QAccessibleInterface* one, const QAccessibleInterface* other) {
+                    return place(one) < place(other);
+                });
+        }
         return shown;
+    }
+};
+
+// A label announced in a role of its own (the verdict as a paragraph), named by its text as Qt's
+// own label is.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
     }
 };
 
@@ -159,6 +208,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid() && (className == u"Form" || className == u"QFrame"))
         return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
+    if (role.isValid() && className == u"QLabel")
+        return new LabelAccessible(static_cast<QLabel*>(widget), QAccessible::Role(role.toInt()));
     if ((className == u"QPushButton" || className == u"QCheckBox") &&
         qobject_cast<Form*>(widget->window()))
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
@@ -176,6 +227,10 @@ void install() {
 
 void setRole(QWidget& widget, QAccessible::Role role) {
     widget.setProperty(RoleProperty, int(role));
+}
+
+void readInTabOrder(QWidget& window) {
+    window.setProperty(TabOrderReadingProperty, true);
 }
 
 void setDecoration(QWidget& widget) {

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader is told of the four windows: their roles, the result dialog's captions
-// linked to their values and its verdict, the buttons' key bindings, the spin fields' arrows as
-// buttons, the topic panes' names.
+// What a screen reader is told of the four windows: their roles, the order in which it walks the
+// main window, the result dialog's captions linked to their values and what it reads out as the
+// dialog opens, the buttons' key bindings, the spin fields' arrows as buttons, the names of the
+// controls that show no caption, the topic panes' names.
 
+#include "AssessmentTexts.h"
 #include "ProgramFixture.h"
 #include "ProgramIdentity.h"
 #include "SpinEdit.h"
@@ -70,7 +72,11 @@ private slots:
     void windowRoles();
     void captionsLabelTheirValues_data();
     void captionsLabelTheirValues();
-    void resultDialogReadsOutItsVerdict();
+    void mainWindowReadAsShown();
+    void resultDialogReadsOutEveryValue_data();
+    void resultDialogReadsOutEveryValue();
+    void controlsWithoutCaptionAreNamed_data();
+    void controlsWithoutCaptionAreNamed();
     void buttonsOfferTheKeyThatPressesThem_data();
     void buttonsOfferTheKeyThatPressesThem();
     void arrowsArePushButtonsThatStep_data();
@@ -123,8 +129,49 @@ void AccessibilityTest::captionsLabelTheirValues() {
     QVERIFY(!accessible(value)->text(QAccessible::Name).isEmpty());
 }
 
-// A reader opening a dialog reads out its labels that label nothing: only the verdict.
-void AccessibilityTest::resultDialogReadsOutItsVerdict() {
+// Down the left column, each field after the question above it, then down the buttons; the Tab
+// order stays as it was.
+void AccessibilityTest::mainWindowReadAsShown() {
+    const QList<QObject*> shown{Main->Label1,   Main->Miesiaczka, Main->Kochali, Main->Label2,
+                                Main->Stosunek, Main->Label3,     Main->Cykl,    Main->Button4,
+                                Main->Button3,  Main->Button2,    Main->Button1};
+    QCOMPARE(accessibleChildren(Main), shown);
+    QAccessibleInterface* window = accessible(Main);
+    for (int i = 0; i < window->childCount(); ++i)
+        QCOMPARE(window->indexOfChild(window->child(i)), i);
+    QList<QObject*> tabbed;
+    for (QWidget* control = Main->nextInFocusChain(); control != Main;
+         control = control->nextInFocusChain()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabbed << control;
+    }
+    QCOMPARE(tabbed, (QList<QObject*>{Main->Miesiaczka, Main->Kochali, Main->Stosunek, Main->Cykl,
+                                      Main->Button4, Main->Button3, Main->Button2, Main->Button1}));
+}
+
+void AccessibilityTest::resultDialogReadsOutEveryValue_data() {
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("intercourse");
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<bool>("done");
+    // clang-format off
+    QTest::newRow("at start")      << "0"  << "0" << "30" << false;
+    QTest::newRow("fertile, past") << "14" << "1" << "28" << true;
+    QTest::newRow("future")        << "3"  << "9" << "25" << false;
+    // clang-format on
+}
+
+// A reader opening a dialog reads out its labels that label nothing or, with none, its
+// description: here every caption with its value, row by row, then the verdict.
+void AccessibilityTest::resultDialogReadsOutEveryValue() {
+    QFETCH(QString, period);
+    QFETCH(QString, intercourse);
+    QFETCH(QString, cycle);
+    QFETCH(bool, done);
+    Main->Miesiaczka->setText(period);
+    Main->Stosunek->setText(intercourse);
+    Main->Cykl->setText(cycle);
+    Main->Kochali->setChecked(done);
     QVERIFY(Program::pressWynik());
     QVERIFY(UserInput::waitActive(OKBottomDlg));
     QStringList unrelated;
@@ -134,8 +181,44 @@ void AccessibilityTest::resultDialogReadsOutItsVerdict() {
         if (child->role() == QAccessible::StaticText && child->relations().isEmpty())
             unrelated << child->text(QAccessible::Name);
     }
-    QCOMPARE(unrelated, QStringList{OKBottomDlg->Label6->text()});
-    QVERIFY(!OKBottomDlg->Label6->text().isEmpty());
+    QCOMPARE(unrelated, QStringList{});
+    QAccessibleInterface* verdict = accessible(OKBottomDlg->Label6);
+    QCOMPARE(int(verdict->role()), int(QAccessible::Paragraph));
+    const QStringList texts = textsOf(reportFor({.CycleLength = cycle.toInt(),
+                                                 .DaysSincePeriod = period.toInt(),
+                                                 .IntercourseDays = intercourse.toInt(),
+                                                 .IntercourseDone = done}));
+    QCOMPARE(verdict->text(QAccessible::Name), texts[5]);
+    const QString readOut = QStringLiteral("Długość trwania cyklu miesięcznego: %1. "
+                                           "Dzień cyklu podczas stosunku: %2. "
+                                           "Ostatnia miesiączka wystąpiła: %3. "
+                                           "Data stosunku: %4. "
+                                           "Podczas stosunku dni: %5. %6")
+                                .arg(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+    QCOMPARE(dialog->text(QAccessible::Description), readOut);
+}
+
+void AccessibilityTest::controlsWithoutCaptionAreNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("topic list") << "ComboBox1" << int(QAccessible::ComboBox)     << "Temat";
+    QTest::newRow("blank pane") << "Pusty"     << int(QAccessible::EditableText) << "Nie wybrano tematu";
+    // clang-format on
+}
+
+// The browser's list and its blank pane show no caption: a reader names them all the same.
+void AccessibilityTest::controlsWithoutCaptionAreNamed() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    Main->Button3->click();
+    QVERIFY(UserInput::waitActive(Informacje));
+    auto* shown = Informacje->findChild<QWidget*>(control);
+    QVERIFY(shown);
+    QCOMPARE(int(accessible(shown)->role()), role);
+    QCOMPARE(accessible(shown)->text(QAccessible::Name), name);
 }
 
 void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
@@ -214,12 +297,16 @@ void AccessibilityTest::arrowsArePushButtonsThatStep() {
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
+// The result's bevel, and the about box's icon beside the program's name, which says what it shows.
 void AccessibilityTest::decorationsAreLeftOut() {
     QVERIFY(!accessibleChildren(OKBottomDlg).contains(OKBottomDlg->Bevel1));
-    QCOMPARE(accessibleChildren(OKBottomDlg).size(), 12); // the twelve labels and the button
+    QCOMPARE(accessibleChildren(OKBottomDlg).size(), 12); // the eleven labels and the button
     QCOMPARE(int(accessible(AboutBox->Panel1)->role()), int(QAccessible::Pane));
     QCOMPARE(accessibleChildren(AboutBox), (QList<QObject*>{AboutBox->Panel1, AboutBox->OKButton}));
-    QCOMPARE(accessibleChildren(AboutBox->Panel1).size(), 8);
+    QCOMPARE(accessibleChildren(AboutBox->Panel1),
+             (QList<QObject*>{AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright,
+                              AboutBox->Comments, AboutBox->Label1, AboutBox->Label2,
+                              AboutBox->Label3}));
 }
 
 void AccessibilityTest::shownPaneNamedByItsEntry_data() {
