@@ -21,8 +21,18 @@ TIMEOUT = 60  # seconds for anything a user would wait for
 # The main window's caption, which carries the version: ctest gives it. MAIN is its xdotool pattern.
 MAIN_CAPTION = os.environ["KALMENAR_MAIN_CAPTION"]
 MAIN = re.escape(MAIN_CAPTION)
-# What the result dialog says for the inputs the program starts with.
+# What the result dialog says for the inputs the program starts with: each caption with its value,
+# row by row, and the verdict; and what a screen reader reads out as it opens, all of it in order.
+RESULT_ROWS = {
+    "Długość trwania cyklu miesięcznego:": "30 dni",
+    "Dzień cyklu podczas stosunku:": "0",
+    "Ostatnia miesiączka wystąpiła:": "dzisiaj",
+    "Data stosunku:": "dzisiaj",
+    "Podczas stosunku dni:": "niepłodne",
+}
 VERDICT = "Stosunek odbędzie się podczas dni niepłodnych. Nie ma szans na zajście w ciążę."
+RESULT_READ_OUT = " ".join(f"{caption} {value}." for caption, value in RESULT_ROWS.items()) + \
+    " " + VERDICT
 
 
 class Failure(Exception):
