@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "ButtonPress.h"
 #include "ListBox.h"
+#include "ReaderRoles.h"
 #include "SpinEdit.h"
 #include "TextPane.h"
 #include "WrappingLabel.h"
@@ -88,7 +89,7 @@ template <class Entry> void configureCommon(QWidget& control, const Entry& entry
 void configure(QLabel& label, const LabelEntry& entry) {
     // Before its text is set, which shows a reader its interface.
     if (entry.paragraph)
-        Accessibility::setRole(label, QAccessible::Paragraph);
+        Accessibility::setRole(label, ReaderRoles::paragraph());
     label.setAlignment(entry.alignment);
     label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "AssessmentTexts.h"
 #include "ProgramFixture.h"
 #include "ProgramIdentity.h"
+#include "ReaderRoles.h"
 #include "SpinEdit.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -181,13 +182,15 @@ void AccessibilityTest::resultDialogReadsOutEveryValue() {
         if (child->role() == QAccessible::StaticText && child->relations().isEmpty())
             unrelated << child->text(QAccessible::Name);
     }
-    QCOMPARE(unrelated, QStringList{});
     QAccessibleInterface* verdict = accessible(OKBottomDlg->Label6);
-    QCOMPARE(int(verdict->role()), int(QAccessible::Paragraph));
+    QCOMPARE(int(verdict->role()), int(ReaderRoles::paragraph()));
     const QStringList texts = textsOf(reportFor({.CycleLength = cycle.toInt(),
                                                  .DaysSincePeriod = period.toInt(),
                                                  .IntercourseDays = intercourse.toInt(),
                                                  .IntercourseDone = done}));
+    // None at all where the verdict can be a paragraph; else only the verdict itself.
+    const bool paragraphs = ReaderRoles::paragraph() != QAccessible::StaticText;
+    QCOMPARE(unrelated, paragraphs ? QStringList{} : QStringList{texts[5]});
     QCOMPARE(verdict->text(QAccessible::Name), texts[5]);
     const QString readOut = QStringLiteral("Długość trwania cyklu miesięcznego: %1. "
                                            "Dzień cyklu podczas stosunku: %2. "
