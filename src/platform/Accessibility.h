@@ -3,7 +3,8 @@
 
 // What assistive technology (a screen reader) is told about the windows and their controls where
 // Qt's own account would mislead it: a window's role, a panel that is a panel, a decoration left
-// out, the children in the order a reader meets them, and push buttons and check boxes whose key
+// out, the children in the order a reader meets them, a spin field as a spin button with its value
+// and range, and push buttons and check boxes whose key
 // binding is the accelerator their window really dispatches, with no invented "controls" relation
 // to the window that handles their click.
 #pragma once

@@ -80,6 +80,9 @@ private slots:
     void controlsWithoutCaptionAreNamed();
     void buttonsOfferTheKeyThatPressesThem_data();
     void buttonsOfferTheKeyThatPressesThem();
+    void spinFieldsAreSpinButtons_data();
+    void spinFieldsAreSpinButtons();
+    void spinFieldEditedByAReader();
     void arrowsArePushButtonsThatStep_data();
     void arrowsArePushButtonsThatStep();
     void decorationsAreLeftOut();
@@ -262,6 +265,88 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
     // The window runs its handlers; the button drives no other control.
     QVERIFY(shown->relations(QAccessible::Controlled).isEmpty());
     QVERIFY(shown->relations(QAccessible::Controller).isEmpty());
+}
+
+void AccessibilityTest::spinFieldsAreSpinButtons_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("after");
+    // A text out of range reads unclamped, as the field reads it; a value set is clamped.
+    // clang-format off
+    QTest::newRow("period")        << "Miesiaczka" << "Ile dni temu rozpoczęła się ostatnia miesiączka?" << "7"  << 7  << 0  << 30 << 12 << "12";
+    QTest::newRow("intercourse")   << "Stosunek"   << "Za ile dni odbędzie się stosunek?"                << "-5" << -5 << 0  << 15 << 99 << "15";
+    QTest::newRow("cycle")         << "Cykl"       << "Ile dni trwa cykl miesięczny?"                    << "99" << 99 << 25 << 35 << 3  << "25";
+    QTest::newRow("cycle, empty")  << "Cykl"       << "Ile dni trwa cykl miesięczny?"                    << ""   << 25 << 25 << 35 << 30 << "30";
+    // clang-format on
+}
+
+// A reader meets each field as a spin button named by its question, with its value and range,
+// and its text as in any field.
+void AccessibilityTest::spinFieldsAreSpinButtons() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, set);
+    QFETCH(QString, after);
+    auto* edit = Main->findChild<SpinEdit*>(field);
+    QVERIFY(edit);
+    edit->setText(text);
+    QAccessibleInterface* shown = accessible(edit);
+    QCOMPARE(int(shown->role()), int(QAccessible::SpinBox));
+    QCOMPARE(shown->text(QAccessible::Name), name);
+    QVERIFY(shown->state().editable && shown->state().focusable);
+    QAccessibleValueInterface* range = shown->valueInterface();
+    QVERIFY(range);
+    QCOMPARE(range->currentValue().toInt(), value);
+    QCOMPARE(range->minimumValue().toInt(), minimum);
+    QCOMPARE(range->maximumValue().toInt(), maximum);
+    QCOMPARE(range->minimumStepSize().toInt(), 1);
+    QAccessibleTextInterface* read = shown->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->characterCount(), text.size());
+    QCOMPARE(read->text(0, read->characterCount()), text);
+    QCOMPARE(shown->text(QAccessible::Value), text);
+    range->setCurrentValue(set);
+    QCOMPARE(edit->text(), after);
+}
+
+// Its text replaced, inserted into and deleted from as a paste would: unfiltered, within its two
+// characters; the caret and the selection read and set.
+void AccessibilityTest::spinFieldEditedByAReader() {
+    SpinEdit* edit = Main->Stosunek;
+    QAccessibleInterface* shown = accessible(edit);
+    QAccessibleEditableTextInterface* editing = shown->editableTextInterface();
+    QAccessibleTextInterface* read = shown->textInterface();
+    QVERIFY(editing && read);
+    editing->replaceText(0, read->characterCount(), QStringLiteral("123"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    editing->deleteText(0, 1);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    editing->insertText(0, QStringLiteral("a"));
+    QCOMPARE(edit->text(), QStringLiteral("a2"));
+    read->setSelection(0, 1, 2);
+    int start = -1;
+    int end = -1;
+    read->selection(0, &start, &end);
+    QCOMPARE(read->selectionCount(), 1);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 2);
+    QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+    read->removeSelection(0);
+    QCOMPARE(read->selectionCount(), 0);
+    read->setCursorPosition(1);
+    QCOMPARE(read->cursorPosition(), 1);
+    QCOMPARE(edit->cursorPosition(), 1);
+    QVERIFY(read->characterRect(0).isValid());
+    QVERIFY(!read->characterRect(2).isValid());
 }
 
 void AccessibilityTest::arrowsArePushButtonsThatStep_data() {

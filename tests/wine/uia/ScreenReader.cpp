@@ -153,10 +153,10 @@ void readMainWindow(const WindowTree& main) {
     // In the Tab order, from the first field, which has the focus at start; the fields are named
     // by their labels.
     const std::vector<Control> tabOrder = {
-        {FirstQuestion, Edit},
+        {FirstQuestion, Spinner},
         {Tick, CheckBox},
-        {FutureQuestion, Edit},
-        {CycleQuestion, Edit},
+        {FutureQuestion, Spinner},
+        {CycleQuestion, Spinner},
         {L"O programie", Button, L"Alt+O"},
         {L"Informacje", Button, L"Alt+I"},
         // Its letter is taken by "Wyjście", which comes first.
@@ -169,7 +169,7 @@ void readMainWindow(const WindowTree& main) {
     // field after its question, then down the buttons.
     std::vector<Control> shown;
     for (const Control& control : tabOrder) {
-        if (control.type == Edit)
+        if (control.type == Spinner)
             shown.push_back({control.name, Text});
         shown.push_back(control);
     }
@@ -185,7 +185,7 @@ void readMainWindow(const WindowTree& main) {
                (walked.empty() ? L"none" : L"\"" + walked[0].name + L"\""));
     // Each field's two arrows are buttons.
     for (const std::wstring& field : {FirstQuestion, FutureQuestion, CycleQuestion}) {
-        const Element edit = find(main.tree, field, Edit);
+        const Element edit = find(main.tree, field, Spinner);
         std::vector<std::pair<std::wstring, int>> arrows;
         for (const Element& arrow : edit.children())
             arrows.emplace_back(arrow.name(), arrow.controlType());
@@ -202,7 +202,7 @@ void readMainWindow(const WindowTree& main) {
     // Ticked, the check box turns the question above the second field, which names it, to the
     // past.
     expectFocus(main, Tick, CheckBox);
-    const Element second = find(main.tree, FutureQuestion, Edit);
+    const Element second = find(main.tree, FutureQuestion, Spinner);
     pressKeys({VK_SPACE});
     expect(waitFor([&] { return second.name() == PastQuestion; }),
            L"ticked, the second field is named \"" + second.name() + L"\", not \"" + PastQuestion +
@@ -217,7 +217,7 @@ void readMainWindow(const WindowTree& main) {
 // brought into range, and its verdict.
 void readResultDialog(const WindowTree& main) {
     pressKeys({VK_TAB, VK_TAB});
-    expectFocus(main, CycleQuestion, Edit);
+    expectFocus(main, CycleQuestion, Spinner);
     pressKeys({'9', '9', VK_TAB, VK_TAB, VK_TAB, VK_SPACE});
     const WindowTree dialog = checkDialog(L"Wynik");
     if (!dialog.element)
