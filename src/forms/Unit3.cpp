@@ -3,6 +3,7 @@
 
 #include "Unit3.h"
 
+#include "Accessibility.h"
 #include "CyclePosition.h"
 #include "Layout.h"
 #include "ResultReport.h"
@@ -87,17 +88,12 @@ QString text(const std::string& utf8) {
 }
 
 // What a sighted user reads as the dialog opens: each caption with its value, row by row, then
-// the verdict. A row ends with a full stop, so that a reader pauses there as the eye does.
+// the verdict.
 QString readOut(const TOKBottomDlg& dialog) {
-    QStringList sentences;
-    for (const auto& [caption, value] : CaptionedValues) {
-        QString row = (dialog.*caption)->text() + u' ' + (dialog.*value)->text();
-        if (!row.back().isPunct())
-            row += u'.';
-        sentences << row;
-    }
-    sentences << dialog.Label6->text();
-    return sentences.join(u' ');
+    QStringList texts;
+    for (const auto& [caption, value] : CaptionedValues)
+        texts << (dialog.*caption)->text() + u' ' + (dialog.*value)->text();
+    return Accessibility::readOut(texts << dialog.Label6->text());
 }
 
 } // namespace

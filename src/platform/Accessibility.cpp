@@ -340,6 +340,16 @@ void readInTabOrder(QWidget& window) {
     window.setProperty(TabOrderReadingProperty, true);
 }
 
+QString readOut(const QStringList& texts) {
+    QStringList sentences;
+    for (QString text : texts) {
+        if (!text.isEmpty() && !text.back().isPunct())
+            text += u'.';
+        sentences << text;
+    }
+    return sentences.join(u' ');
+}
+
 void setDecoration(QWidget& widget) {
     widget.setProperty(DecorationProperty, true);
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,10 @@ void setRole(QWidget& widget, QAccessible::Role role);
 // order is: a reader walks its children in Tab order, each control after the labels that name it
 // (their buddy), then those that take no focus and name nothing, in creation order.
 void readInTabOrder(QWidget& window);
+
+// What a reader reads out of `texts` as one description: each text a sentence, ended by a full
+// stop where it does not end in punctuation, so that the reader pauses there as the eye does.
+QString readOut(const QStringList& texts);
 
 // A control that only decorates its window: it is left out of the window's accessible children.
 void setDecoration(QWidget& widget);

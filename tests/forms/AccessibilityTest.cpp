@@ -76,6 +76,7 @@ private slots:
     void mainWindowReadAsShown();
     void resultDialogReadsOutEveryValue_data();
     void resultDialogReadsOutEveryValue();
+    void aboutBoxReadsOutEveryText();
     void controlsWithoutCaptionAreNamed_data();
     void controlsWithoutCaptionAreNamed();
     void buttonsOfferTheKeyThatPressesThem_data();
@@ -202,6 +203,23 @@ void AccessibilityTest::resultDialogReadsOutEveryValue() {
                                            "Podczas stosunku dni: %5. %6")
                                 .arg(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
     QCOMPARE(dialog->text(QAccessible::Description), readOut);
+}
+
+// All its texts in the order shown, the short ones too (the name, the version, the address),
+// each a paragraph, so that no label that labels nothing stands before the description.
+void AccessibilityTest::aboutBoxReadsOutEveryText() {
+    const QString readOut =
+        QStringLiteral("%1. Wersja %2. Program przygotował %3. 1. Autor nie ponosi "
+                       "odpowiedzialności za skutki działania tego programu. 2. Algorytm "
+                       "wykorzystywany w programie jest skuteczny tylko wtedy, gdy miesiączka "
+                       "występuje regularnie. 3. Jak do tej pory program nie był testowany... :) "
+                       "E-mail: kalmenar@example.org.")
+            .arg(QString::fromUtf8(ProgramIdentity::Name),
+                 QString::fromUtf8(ProgramIdentity::Version),
+                 QString::fromUtf8(ProgramIdentity::Publisher));
+    QCOMPARE(accessible(AboutBox)->text(QAccessible::Description), readOut);
+    for (QObject* text : accessibleChildren(AboutBox->Panel1))
+        QCOMPARE(int(accessible(text)->role()), int(ReaderRoles::paragraph()));
 }
 
 void AccessibilityTest::controlsWithoutCaptionAreNamed_data() {
