@@ -31,6 +31,8 @@ RESULT_ROWS = {
     "Podczas stosunku dni:": "niepłodne",
 }
 VERDICT = "Stosunek odbędzie się podczas dni niepłodnych. Nie ma szans na zajście w ciążę."
+# The information browser's blank pane, which stands under the topic panes, by its name.
+BLANK_PANE = "Nie wybrano tematu"
 RESULT_READ_OUT = " ".join(f"{caption} {value}." for caption, value in RESULT_ROWS.items()) + \
     " " + VERDICT
 
@@ -343,6 +345,13 @@ class AccessibleTree:
                 collect(child)
         collect(dialog)
         return labels or ([dialog.description] if dialog.description else [])
+
+    def shown_topic(self, browser):
+        """The name of the one topic pane `browser` shows above its blank pane, else None."""
+        panes = [child.name for child in self.children(browser)
+                 if self.role(child) == "text" and self.showing(child)
+                 and child.name not in ("", BLANK_PANE)]
+        return panes[0] if len(panes) == 1 else None
 
     def focus(self, window, name):
         """Moves the keyboard focus onto the button `name` of `window` as a reader's "go to" does,
