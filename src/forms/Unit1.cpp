@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Layout.h"
 #include "ProgramIdentity.h"
 #include "SpinEdit.h"
@@ -76,10 +77,12 @@ const Row Layout[] = {
 TMain::TMain() : Form(Frame::Single, {351, 206}) {
     setWindowTitle(ProgramIdentity::mainCaption());
     buildControls(*this, Layout);
-    // A screen reader names each field by the question above it.
+    // A screen reader names each field by the question above it, and walks the window as it is
+    // shown, down the left column and then down the buttons, as Tab goes: not in creation order.
     Label1->setBuddy(Miesiaczka);
     Label2->setBuddy(Stosunek);
     Label3->setBuddy(Cykl);
+    Accessibility::readInTabOrder(*this);
 
     connectHandler(Kochali, &QCheckBox::toggled, &TMain::KochaliClick);
     connectHandler(Button4, &QPushButton::clicked, &TMain::Button4Click);

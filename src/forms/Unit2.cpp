@@ -3,12 +3,14 @@
 
 #include "Unit2.h"
 
+#include "Accessibility.h"
 #include "Layout.h"
 #include "ProgramIdentity.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -49,6 +51,7 @@ const Row Layout[] = {
       .fontPixels = LargeFontPixels,
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Version,
      {.name = "Version",
@@ -56,6 +59,7 @@ const Row Layout[] = {
       .caption = VersionCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Copyright,
      {.name = "Copyright",
@@ -63,6 +67,7 @@ const Row Layout[] = {
       .caption = CreditCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Comments,
      {.name = "Comments",
@@ -70,6 +75,7 @@ const Row Layout[] = {
       .caption = "1. Autor nie ponosi odpowiedzialności za skutki działania tego programu.",
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Label1,
      {.name = "Label1",
@@ -78,6 +84,7 @@ const Row Layout[] = {
                  "miesiączka występuje regularnie.",
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Label2,
      {.name = "Label2",
@@ -85,6 +92,7 @@ const Row Layout[] = {
       .caption = "3. Jak do tej pory program nie był testowany... :)",
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::Label3,
      {.name = "Label3",
@@ -92,6 +100,7 @@ const Row Layout[] = {
       .caption = EmailCaption.data(),
       .alignment = Centred,
       .wordWrap = true,
+      .paragraph = true,
       .parent = "Panel1"}},
     {&TAboutBox::OKButton,
      {.name = "OKButton", .geometry = {111, 260, 75, 25}, .caption = "&Zamknij", .tabOrder = 0}},
@@ -104,6 +113,15 @@ TAboutBox::TAboutBox() : Form(Frame::Dialog, {298, 296}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKButton);
+    // Opening the box, a reader reads out its description: all its texts, in the order shown.
+    // Orca would read only those of three words or more, leaving out the name, the version and the
+    // address; so each is a paragraph, none a label that labels nothing.
+    QStringList texts;
+    for (const QLabel* label : Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->text().isEmpty()) // not the icon
+            texts << label->text();
+    }
+    setAccessibleDescription(Accessibility::readOut(texts));
     connectHandler(OKButton, &QPushButton::clicked, &TAboutBox::OKButtonClick);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Unit3.h"
 
+#include "Accessibility.h"
 #include "CyclePosition.h"
 #include "Layout.h"
 #include "ResultReport.h"
@@ -13,6 +14,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+
+#include <utility>
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
@@ -62,13 +66,34 @@ const Row Layout[] = {
       .geometry = {24, 144, 353, 73},
       .bold = true,
       .alignment = Qt::AlignHCenter | Qt::AlignTop,
-      .wordWrap = true}},
+      .wordWrap = true,
+      .paragraph = true}},
     {&TOKBottomDlg::OKBtn,
      {.name = "OKBtn", .geometry = {160, 236, 89, 25}, .caption = "&Zamknij", .tabOrder = 0}},
 };
 
+using LabelMember = QLabel* TOKBottomDlg::*;
+
+// Each caption with the value beside it, row by row as shown.
+const std::pair<LabelMember, LabelMember> CaptionedValues[] = {
+    {&TOKBottomDlg::Label1, &TOKBottomDlg::Label7},
+    {&TOKBottomDlg::Label4, &TOKBottomDlg::Label8},
+    {&TOKBottomDlg::Label2, &TOKBottomDlg::Label9},
+    {&TOKBottomDlg::Label3, &TOKBottomDlg::Label10},
+    {&TOKBottomDlg::Label5, &TOKBottomDlg::Label11},
+};
+
 QString toQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// What a sighted user reads as the dialog opens: each caption with its value, row by row, then
+// the verdict.
+QString readOut(const TOKBottomDlg& dialog) {
+    QStringList texts;
+    for (const auto& [caption, value] : CaptionedValues)
+        texts << (dialog.*caption)->text() + u' ' + (dialog.*value)->text();
+    return Accessibility::readOut(texts << dialog.Label6->text());
 }
 
 } // namespace
@@ -78,13 +103,11 @@ TOKBottomDlg::TOKBottomDlg() : Form(Frame::Dialog, {400, 266}) {
     buildControls(*this, Layout);
     scaleLayout();
     setDefaultButton(OKBtn);
-    // A screen reader reads each value with its caption; opening the dialog, it reads out the
-    // one label that labels nothing, the verdict.
-    Label1->setBuddy(Label7);
-    Label4->setBuddy(Label8);
-    Label2->setBuddy(Label9);
-    Label3->setBuddy(Label10);
-    Label5->setBuddy(Label11);
+    // A screen reader meets each value named by its caption. Opening the dialog, it reads out
+    // the dialog's description, which FormShow writes: no label here labels nothing, the verdict
+    // being a paragraph.
+    for (const auto& [caption, value] : CaptionedValues)
+        (this->*caption)->setBuddy(this->*value);
     connectHandler(OKBtn, &QPushButton::clicked, &TOKBottomDlg::OKBtnClick);
     connectHandler(this, &Form::showing, &TOKBottomDlg::FormShow);
 }
@@ -115,4 +138,5 @@ void TOKBottomDlg::FormShow() {
     OKBottomDlg->Label10->setText(toQString(report.IntercourseText));
     OKBottomDlg->Label11->setText(toQString(report.FertilityText));
     OKBottomDlg->Label6->setText(toQString(report.VerdictText));
+    OKBottomDlg->setAccessibleDescription(readOut(*OKBottomDlg));
 }

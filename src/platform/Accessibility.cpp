@@ -5,21 +5,47 @@
 
 #include "Form.h"
 #include "KeyDispatcher.h"
+#include "SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QVariant>
+
+#include <algorithm>
+#include <type_traits>
 
 namespace {
 
 const char* const RoleProperty = "accessibleRole";
 const char* const DecorationProperty = "accessibleDecoration";
+const char* const TabOrderReadingProperty = "accessibleReadInTabOrder";
 
 bool isDecoration(const QAccessibleInterface* control) {
     return control && control->object() && control->object()->property(DecorationProperty).toBool();
+}
+
+// The children of `window` that take the focus by Tab, in Tab order, each after the labels whose
+// buddy it is.
+QList<const QObject*> tabReadingOrder(const QWidget* window) {
+    QList<const QObject*> order;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control = window->nextInFocusChain(); control && control != window;
+         control = control->nextInFocusChain()) {
+        if (control->parentWidget() != window || !(control->focusPolicy() & Qt::TabFocus) ||
+            order.contains(control))
+            continue;
+        for (const QLabel* label : labels) {
+            if (label->buddy() == control)
+                order << label;
+        }
+        order << control;
+    }
+    return order;
 }
 
 // A window or a panel: its own role, and its children without the decorations among them.
@@ -54,8 +80,136 @@ private:
             if (control && !isDecoration(control))
                 shown.append(control);
         }
+        if (widget()->property(TabOrderReadingProperty).toBool()) {
+            const QList<const QObject*> order = tabReadingOrder(widget());
+            // Those outside the order (-1) after those in it, as created.
+            const auto place = [&order](const QAccessibleInterface* control) {
+                return std::make_unsigned_t<qsizetype>(order.indexOf(control->object()));
+            };
+            std::stable_sort(
+                shown.begin(), shown.end(),
+                [&place](const QAccessibleInterface* one, const QAccessibleInterface* other) {
+                    return place(one) < place(other);
+                });
+        }
         return shown;
     }
+};
+
+// A label announced in a role of its own (the verdict as a paragraph), named by its text as Qt's
+// own label is.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A spin field: a spin button with its value and range, whose text a reader reads and edits as
+// in any one-line field. An edit through it is a paste: unfiltered, within the field's length.
+class SpinFieldAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+public:
+    explicit SpinFieldAccessible(SpinEdit* field)
+        : QAccessibleWidget(field, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        switch (type) {
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The value as it reads now, unclamped; one set is clamped, as a step is.
+    QVariant currentValue() const override { return field()->value(); }
+    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return field()->maximum(); }
+    QVariant minimumValue() const override { return field()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    void selection(int index, int* start, int* end) const override {
+        const bool selected = index == 0 && field()->hasSelectedText();
+        *start = selected ? field()->selectionStart() : 0;
+        *end = selected ? field()->selectionEnd() : 0;
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            field()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        return field()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    // The field never scrolls its two characters: each lies where the caret's line starts plus
+    // the width of the text before it.
+    QRect characterRect(int offset) const override {
+        const QString text = field()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int left = caret.x() - metrics.horizontalAdvance(text.left(cursorPosition()));
+        const QRect local(left + metrics.horizontalAdvance(text.left(offset)), caret.y(),
+                          metrics.horizontalAdvance(text.at(offset)), caret.height());
+        return {field()->mapToGlobal(local.topLeft()), local.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        field()->setSelection(start, end - start);
+        field()->insert(text);
+    }
+
+private:
+    SpinEdit* field() const { return static_cast<SpinEdit*>(widget()); }
 };
 
 // The caption as it is drawn: "&&" is an ampersand, a single "&" marks the accelerator.
@@ -134,9 +288,13 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (auto* field = qobject_cast<SpinEdit*>(widget))
+        return new SpinFieldAccessible(field);
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid() && (className == u"Form" || className == u"QFrame"))
         return new ContainerAccessible(widget, QAccessible::Role(role.toInt()));
+    if (role.isValid() && className == u"QLabel")
+        return new LabelAccessible(static_cast<QLabel*>(widget), QAccessible::Role(role.toInt()));
     if ((className == u"QPushButton" || className == u"QCheckBox") &&
         qobject_cast<Form*>(widget->window()))
         return new ButtonAccessible(static_cast<QAbstractButton*>(widget));
@@ -154,6 +312,20 @@ void install() {
 
 void setRole(QWidget& widget, QAccessible::Role role) {
     widget.setProperty(RoleProperty, int(role));
+}
+
+void readInTabOrder(QWidget& window) {
+    window.setProperty(TabOrderReadingProperty, true);
+}
+
+QString readOut(const QStringList& texts) {
+    QStringList sentences;
+    for (QString text : texts) {
+        if (!text.isEmpty() && !text.back().isPunct())
+            text += u'.';
+        sentences << text;
+    }
+    return sentences.join(u' ');
 }
 
 void setDecoration(QWidget& widget) {

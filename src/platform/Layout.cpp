@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "ButtonPress.h"
 #include "ListBox.h"
+#include "ReaderRoles.h"
 #include "SpinEdit.h"
 #include "TextPane.h"
 #include "WrappingLabel.h"
@@ -86,13 +87,18 @@ template <class Entry> void configureCommon(QWidget& control, const Entry& entry
 }
 
 void configure(QLabel& label, const LabelEntry& entry) {
+    // Before its text is set, which shows a reader its interface.
+    if (entry.paragraph)
+        Accessibility::setRole(label, ReaderRoles::paragraph());
     label.setAlignment(entry.alignment);
     label.setWordWrap(entry.wordWrap);
     label.setTextFormat(Qt::PlainText);
     label.setAutoFillBackground(true);
     label.setContentsMargins(0, DesktopFont::accentRoom(label.font()), 0, 0);
     if (entry.picture) {
-        // The icon at its own size, never scaled, in the top-left corner.
+        // The icon at its own size, never scaled, in the top-left corner. It shows what the
+        // program's name beside it says: a reader passes over it.
+        Accessibility::setDecoration(label);
         label.setPixmap(qApp->windowIcon().pixmap(QSize(32, 32), 1.0));
         return;
     }

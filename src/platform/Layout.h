@@ -41,7 +41,8 @@ struct LabelEntry {
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
-    bool picture = false; // shows the application icon instead of the caption
+    bool picture = false;   // shows the application icon instead of the caption, as decoration
+    bool paragraph = false; // a reader meets it as a paragraph of text, not as a label
     const char* parent = "";
 };
 

@@ -22,6 +22,8 @@ public:
 
     // A maximum below the minimum is raised to the minimum. The text is left alone.
     void setRange(int minValue, int maxValue);
+    int minimum() const { return m_minValue; }
+    int maximum() const { return m_maxValue; }
 
     // The text read by SpinReading::readValue, not clamped.
     int value() const;

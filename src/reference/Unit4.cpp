@@ -132,6 +132,10 @@ void TInformacje::ensureBuilt() {
     if (isBuilt())
         return;
     buildControls(*this, windowLayout());
+    // Named for a screen reader as a sighted user knows them: the list of topics, and the blank
+    // pane that stands where a topic's text will.
+    ComboBox1->setAccessibleName(QStringLiteral("Temat"));
+    Pusty->setAccessibleName(QStringLiteral("Nie wybrano tematu"));
     loadTopicTexts(*this);
     scaleLayout();
     connectHandler(Button1, &QPushButton::clicked, &TInformacje::Button1Click);

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader is told of the four windows: their roles, the result dialog's captions
-// linked to their values and its verdict, the buttons' key bindings, the spin fields' arrows as
-// buttons, the topic panes' names.
+// What a screen reader is told of the four windows: their roles, the order in which it walks the
+// main window, the result dialog's captions linked to their values and what it reads out as the
+// dialog opens, the buttons' key bindings, the spin fields' arrows as buttons, the names of the
+// controls that show no caption, the topic panes' names.
 
+#include "AssessmentTexts.h"
 #include "ProgramFixture.h"
 #include "ProgramIdentity.h"
+#include "ReaderRoles.h"
 #include "SpinEdit.h"
 #include "TestMain.h"
 #include "Unit1.h"
@@ -72,9 +75,17 @@ private slots:
     void windowRoles();
     void captionsLabelTheirValues_data();
     void captionsLabelTheirValues();
-    void resultDialogReadsOutItsVerdict();
+    void mainWindowReadAsShown();
+    void resultDialogReadsOutEveryValue_data();
+    void resultDialogReadsOutEveryValue();
+    void aboutBoxReadsOutEveryText();
+    void controlsWithoutCaptionAreNamed_data();
+    void controlsWithoutCaptionAreNamed();
     void buttonsOfferTheKeyThatPressesThem_data();
     void buttonsOfferTheKeyThatPressesThem();
+    void spinFieldsAreSpinButtons_data();
+    void spinFieldsAreSpinButtons();
+    void spinFieldEditedByAReader();
     void arrowsArePushButtonsThatStep_data();
     void arrowsArePushButtonsThatStep();
     void decorationsAreLeftOut();
@@ -125,8 +136,49 @@ void AccessibilityTest::captionsLabelTheirValues() {
     QVERIFY(!accessible(value)->text(QAccessible::Name).isEmpty());
 }
 
-// A reader opening a dialog reads out its labels that label nothing: only the verdict.
-void AccessibilityTest::resultDialogReadsOutItsVerdict() {
+// Down the left column, each field after the question above it, then down the buttons; the Tab
+// order stays as it was.
+void AccessibilityTest::mainWindowReadAsShown() {
+    const QList<QObject*> shown{Main->Label1,   Main->Miesiaczka, Main->Kochali, Main->Label2,
+                                Main->Stosunek, Main->Label3,     Main->Cykl,    Main->Button4,
+                                Main->Button3,  Main->Button2,    Main->Button1};
+    QCOMPARE(accessibleChildren(Main), shown);
+    QAccessibleInterface* window = accessible(Main);
+    for (int i = 0; i < window->childCount(); ++i)
+        QCOMPARE(window->indexOfChild(window->child(i)), i);
+    QList<QObject*> tabbed;
+    for (QWidget* control = Main->nextInFocusChain(); control != Main;
+         control = control->nextInFocusChain()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabbed << control;
+    }
+    QCOMPARE(tabbed, (QList<QObject*>{Main->Miesiaczka, Main->Kochali, Main->Stosunek, Main->Cykl,
+                                      Main->Button4, Main->Button3, Main->Button2, Main->Button1}));
+}
+
+void AccessibilityTest::resultDialogReadsOutEveryValue_data() {
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("intercourse");
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<bool>("done");
+    // clang-format off
+    QTest::newRow("at start")      << "0"  << "0" << "30" << false;
+    QTest::newRow("fertile, past") << "14" << "1" << "28" << true;
+    QTest::newRow("future")        << "3"  << "9" << "25" << false;
+    // clang-format on
+}
+
+// A reader opening a dialog reads out its labels that label nothing or, with none, its
+// description: here every caption with its value, row by row, then the verdict.
+void AccessibilityTest::resultDialogReadsOutEveryValue() {
+    QFETCH(QString, period);
+    QFETCH(QString, intercourse);
+    QFETCH(QString, cycle);
+    QFETCH(bool, done);
+    Main->Miesiaczka->setText(period);
+    Main->Stosunek->setText(intercourse);
+    Main->Cykl->setText(cycle);
+    Main->Kochali->setChecked(done);
     QVERIFY(Program::pressWynik());
     QVERIFY(UserInput::waitActive(OKBottomDlg));
     QStringList unrelated;
@@ -136,8 +188,63 @@ void AccessibilityTest::resultDialogReadsOutItsVerdict() {
         if (child->role() == QAccessible::StaticText && child->relations().isEmpty())
             unrelated << child->text(QAccessible::Name);
     }
-    QCOMPARE(unrelated, QStringList{OKBottomDlg->Label6->text()});
-    QVERIFY(!OKBottomDlg->Label6->text().isEmpty());
+    QAccessibleInterface* verdict = accessible(OKBottomDlg->Label6);
+    QCOMPARE(int(verdict->role()), int(ReaderRoles::paragraph()));
+    const QStringList texts = textsOf(reportFor({.CycleLength = cycle.toInt(),
+                                                 .DaysSincePeriod = period.toInt(),
+                                                 .IntercourseDays = intercourse.toInt(),
+                                                 .IntercourseDone = done}));
+    // None at all where the verdict can be a paragraph; else only the verdict itself.
+    const bool paragraphs = ReaderRoles::paragraph() != QAccessible::StaticText;
+    QCOMPARE(unrelated, paragraphs ? QStringList{} : QStringList{texts[5]});
+    QCOMPARE(verdict->text(QAccessible::Name), texts[5]);
+    const QString readOut = QStringLiteral("Długość trwania cyklu miesięcznego: %1. "
+                                           "Dzień cyklu podczas stosunku: %2. "
+                                           "Ostatnia miesiączka wystąpiła: %3. "
+                                           "Data stosunku: %4. "
+                                           "Podczas stosunku dni: %5. %6")
+                                .arg(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
+    QCOMPARE(dialog->text(QAccessible::Description), readOut);
+}
+
+// All its texts in the order shown, the short ones too (the name, the version, the address),
+// each a paragraph, so that no label that labels nothing stands before the description.
+void AccessibilityTest::aboutBoxReadsOutEveryText() {
+    const QString readOut =
+        QStringLiteral("%1. Wersja %2. Program przygotował %3. 1. Autor nie ponosi "
+                       "odpowiedzialności za skutki działania tego programu. 2. Algorytm "
+                       "wykorzystywany w programie jest skuteczny tylko wtedy, gdy miesiączka "
+                       "występuje regularnie. 3. Jak do tej pory program nie był testowany... :) "
+                       "E-mail: kalmenar@example.org.")
+            .arg(QString::fromUtf8(ProgramIdentity::Name),
+                 QString::fromUtf8(ProgramIdentity::Version),
+                 QString::fromUtf8(ProgramIdentity::Publisher));
+    QCOMPARE(accessible(AboutBox)->text(QAccessible::Description), readOut);
+    for (QObject* text : accessibleChildren(AboutBox->Panel1))
+        QCOMPARE(int(accessible(text)->role()), int(ReaderRoles::paragraph()));
+}
+
+void AccessibilityTest::controlsWithoutCaptionAreNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("topic list") << "ComboBox1" << int(QAccessible::ComboBox)     << "Temat";
+    QTest::newRow("blank pane") << "Pusty"     << int(QAccessible::EditableText) << "Nie wybrano tematu";
+    // clang-format on
+}
+
+// The browser's list and its blank pane show no caption: a reader names them all the same.
+void AccessibilityTest::controlsWithoutCaptionAreNamed() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    Main->Button3->click();
+    QVERIFY(UserInput::waitActive(Informacje));
+    auto* shown = Informacje->findChild<QWidget*>(control);
+    QVERIFY(shown);
+    QCOMPARE(int(accessible(shown)->role()), role);
+    QCOMPARE(accessible(shown)->text(QAccessible::Name), name);
 }
 
 void AccessibilityTest::buttonsOfferTheKeyThatPressesThem_data() {
@@ -180,6 +287,88 @@ void AccessibilityTest::buttonsOfferTheKeyThatPressesThem() {
     QVERIFY(shown->relations(QAccessible::Controller).isEmpty());
 }
 
+void AccessibilityTest::spinFieldsAreSpinButtons_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("after");
+    // A text out of range reads unclamped, as the field reads it; a value set is clamped.
+    // clang-format off
+    QTest::newRow("period")        << "Miesiaczka" << "Ile dni temu rozpoczęła się ostatnia miesiączka?" << "7"  << 7  << 0  << 30 << 12 << "12";
+    QTest::newRow("intercourse")   << "Stosunek"   << "Za ile dni odbędzie się stosunek?"                << "-5" << -5 << 0  << 15 << 99 << "15";
+    QTest::newRow("cycle")         << "Cykl"       << "Ile dni trwa cykl miesięczny?"                    << "99" << 99 << 25 << 35 << 3  << "25";
+    QTest::newRow("cycle, empty")  << "Cykl"       << "Ile dni trwa cykl miesięczny?"                    << ""   << 25 << 25 << 35 << 30 << "30";
+    // clang-format on
+}
+
+// A reader meets each field as a spin button named by its question, with its value and range,
+// and its text as in any field.
+void AccessibilityTest::spinFieldsAreSpinButtons() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, set);
+    QFETCH(QString, after);
+    auto* edit = Main->findChild<SpinEdit*>(field);
+    QVERIFY(edit);
+    edit->setText(text);
+    QAccessibleInterface* shown = accessible(edit);
+    QCOMPARE(int(shown->role()), int(QAccessible::SpinBox));
+    QCOMPARE(shown->text(QAccessible::Name), name);
+    QVERIFY(shown->state().editable && shown->state().focusable);
+    QAccessibleValueInterface* range = shown->valueInterface();
+    QVERIFY(range);
+    QCOMPARE(range->currentValue().toInt(), value);
+    QCOMPARE(range->minimumValue().toInt(), minimum);
+    QCOMPARE(range->maximumValue().toInt(), maximum);
+    QCOMPARE(range->minimumStepSize().toInt(), 1);
+    QAccessibleTextInterface* read = shown->textInterface();
+    QVERIFY(read);
+    QCOMPARE(read->characterCount(), text.size());
+    QCOMPARE(read->text(0, read->characterCount()), text);
+    QCOMPARE(shown->text(QAccessible::Value), text);
+    range->setCurrentValue(set);
+    QCOMPARE(edit->text(), after);
+}
+
+// Its text replaced, inserted into and deleted from as a paste would: unfiltered, within its two
+// characters; the caret and the selection read and set.
+void AccessibilityTest::spinFieldEditedByAReader() {
+    SpinEdit* edit = Main->Stosunek;
+    QAccessibleInterface* shown = accessible(edit);
+    QAccessibleEditableTextInterface* editing = shown->editableTextInterface();
+    QAccessibleTextInterface* read = shown->textInterface();
+    QVERIFY(editing && read);
+    editing->replaceText(0, read->characterCount(), QStringLiteral("123"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    editing->deleteText(0, 1);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    editing->insertText(0, QStringLiteral("a"));
+    QCOMPARE(edit->text(), QStringLiteral("a2"));
+    read->setSelection(0, 1, 2);
+    int start = -1;
+    int end = -1;
+    read->selection(0, &start, &end);
+    QCOMPARE(read->selectionCount(), 1);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 2);
+    QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+    read->removeSelection(0);
+    QCOMPARE(read->selectionCount(), 0);
+    read->setCursorPosition(1);
+    QCOMPARE(read->cursorPosition(), 1);
+    QCOMPARE(edit->cursorPosition(), 1);
+    QVERIFY(read->characterRect(0).isValid());
+    QVERIFY(!read->characterRect(2).isValid());
+}
+
 void AccessibilityTest::arrowsArePushButtonsThatStep_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("up");
@@ -219,12 +408,16 @@ void AccessibilityTest::arrowsArePushButtonsThatStep() {
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
+// The result's bevel, and the about box's icon beside the program's name, which says what it shows.
 void AccessibilityTest::decorationsAreLeftOut() {
     QVERIFY(!accessibleChildren(OKBottomDlg).contains(OKBottomDlg->Bevel1));
-    QCOMPARE(accessibleChildren(OKBottomDlg).size(), 12); // the twelve labels and the button
+    QCOMPARE(accessibleChildren(OKBottomDlg).size(), 12); // the eleven labels and the button
     QCOMPARE(int(accessible(AboutBox->Panel1)->role()), int(QAccessible::Pane));
     QCOMPARE(accessibleChildren(AboutBox), (QList<QObject*>{AboutBox->Panel1, AboutBox->OKButton}));
-    QCOMPARE(accessibleChildren(AboutBox->Panel1).size(), 8);
+    QCOMPARE(accessibleChildren(AboutBox->Panel1),
+             (QList<QObject*>{AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright,
+                              AboutBox->Comments, AboutBox->Label1, AboutBox->Label2,
+                              AboutBox->Label3}));
 }
 
 void AccessibilityTest::shownPaneNamedByItsEntry_data() {

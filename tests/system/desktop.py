@@ -21,8 +21,20 @@ TIMEOUT = 60  # seconds for anything a user would wait for
 # The main window's caption, which carries the version: ctest gives it. MAIN is its xdotool pattern.
 MAIN_CAPTION = os.environ["KALMENAR_MAIN_CAPTION"]
 MAIN = re.escape(MAIN_CAPTION)
-# What the result dialog says for the inputs the program starts with.
+# What the result dialog says for the inputs the program starts with: each caption with its value,
+# row by row, and the verdict; and what a screen reader reads out as it opens, all of it in order.
+RESULT_ROWS = {
+    "Długość trwania cyklu miesięcznego:": "30 dni",
+    "Dzień cyklu podczas stosunku:": "0",
+    "Ostatnia miesiączka wystąpiła:": "dzisiaj",
+    "Data stosunku:": "dzisiaj",
+    "Podczas stosunku dni:": "niepłodne",
+}
 VERDICT = "Stosunek odbędzie się podczas dni niepłodnych. Nie ma szans na zajście w ciążę."
+# The information browser's blank pane, which stands under the topic panes, by its name.
+BLANK_PANE = "Nie wybrano tematu"
+RESULT_READ_OUT = " ".join(f"{caption} {value}." for caption, value in RESULT_ROWS.items()) + \
+    " " + VERDICT
 
 
 class Failure(Exception):
@@ -380,6 +392,13 @@ class AccessibleTree:
                 collect(child)
         collect(dialog)
         return labels or ([dialog.description] if dialog.description else [])
+
+    def shown_topic(self, browser):
+        """The name of the one topic pane `browser` shows above its blank pane, else None."""
+        panes = [child.name for child in self.children(browser)
+                 if self.role(child) == "text" and self.showing(child)
+                 and child.name not in ("", BLANK_PANE)]
+        return panes[0] if len(panes) == 1 else None
 
     def focus(self, window, name):
         """Moves the keyboard focus onto the button `name` of `window` as a reader's "go to" does,

@@ -146,16 +146,17 @@ const std::wstring FutureQuestion = L"Za ile dni odbędzie się stosunek?";
 const std::wstring PastQuestion = L"Ile dni temu odbył się stosunek?";
 const std::wstring CycleQuestion = L"Ile dni trwa cykl miesięczny?";
 const std::wstring Tick = L"Stusunek już się odbył";
+const std::wstring BlankPane = L"Nie wybrano tematu";
 
 // The main window: its controls, the focus along the Tab order, the check box ticked by Space.
 void readMainWindow(const WindowTree& main) {
     // In the Tab order, from the first field, which has the focus at start; the fields are named
     // by their labels.
     const std::vector<Control> tabOrder = {
-        {FirstQuestion, Edit},
+        {FirstQuestion, Spinner},
         {Tick, CheckBox},
-        {FutureQuestion, Edit},
-        {CycleQuestion, Edit},
+        {FutureQuestion, Spinner},
+        {CycleQuestion, Spinner},
         {L"O programie", Button, L"Alt+O"},
         {L"Informacje", Button, L"Alt+I"},
         // Its letter is taken by "Wyjście", which comes first.
@@ -164,9 +165,27 @@ void readMainWindow(const WindowTree& main) {
     };
     checkControls(main, tabOrder);
     checkControls(main, {{FirstQuestion, Text}, {FutureQuestion, Text}, {CycleQuestion, Text}});
+    // Walked in the tree's order, the window reads as it is shown: down the left column, each
+    // field after its question, then down the buttons.
+    std::vector<Control> shown;
+    for (const Control& control : tabOrder) {
+        if (control.type == Spinner)
+            shown.push_back({control.name, Text});
+        shown.push_back(control);
+    }
+    std::vector<Control> walked;
+    for (const Element& child : main.element.children())
+        walked.push_back({child.name(), child.controlType()});
+    const auto same = [](const Control& one, const Control& other) {
+        return one.name == other.name && one.type == other.type;
+    };
+    expect(std::equal(walked.begin(), walked.end(), shown.begin(), shown.end(), same),
+           L"the main window's tree is not in the order it is shown: " +
+               std::to_wstring(walked.size()) + L" controls, the first " +
+               (walked.empty() ? L"none" : L"\"" + walked[0].name + L"\""));
     // Each field's two arrows are buttons.
     for (const std::wstring& field : {FirstQuestion, FutureQuestion, CycleQuestion}) {
-        const Element edit = find(main.tree, field, Edit);
+        const Element edit = find(main.tree, field, Spinner);
         std::vector<std::pair<std::wstring, int>> arrows;
         for (const Element& arrow : edit.children())
             arrows.emplace_back(arrow.name(), arrow.controlType());
@@ -183,7 +202,7 @@ void readMainWindow(const WindowTree& main) {
     // Ticked, the check box turns the question above the second field, which names it, to the
     // past.
     expectFocus(main, Tick, CheckBox);
-    const Element second = find(main.tree, FutureQuestion, Edit);
+    const Element second = find(main.tree, FutureQuestion, Spinner);
     pressKeys({VK_SPACE});
     expect(waitFor([&] { return second.name() == PastQuestion; }),
            L"ticked, the second field is named \"" + second.name() + L"\", not \"" + PastQuestion +
@@ -198,7 +217,7 @@ void readMainWindow(const WindowTree& main) {
 // brought into range, and its verdict.
 void readResultDialog(const WindowTree& main) {
     pressKeys({VK_TAB, VK_TAB});
-    expectFocus(main, CycleQuestion, Edit);
+    expectFocus(main, CycleQuestion, Spinner);
     pressKeys({'9', '9', VK_TAB, VK_TAB, VK_TAB, VK_SPACE});
     const WindowTree dialog = checkDialog(L"Wynik");
     if (!dialog.element)
@@ -235,13 +254,14 @@ void readAboutBox(const WindowTree& main) {
     closeDialog(main, L"O programie");
 }
 
-// The information browser: Down in its list shows the entry's topic pane, named by the entry,
-// over the blank pane, which has no name.
+// The information browser: its list and blank pane named though they show no caption; Down in
+// the list shows the entry's topic pane, named by the entry, over the blank pane.
 void readBrowser(const WindowTree& main) {
     pressAccessKey('I');
     const WindowTree browser = checkDialog(L"Informacje");
     if (!browser.element)
         return;
+    checkControls(browser, {{L"Temat", ComboBox}, {BlankPane, Edit}});
     pressKeys({VK_TAB});
     expect(waitFor([&] { return focused(browser).controlType() == ComboBox; }),
            L"Tab from \"Zamknij\" put the focus on " + described(focused(browser)) +
@@ -250,7 +270,7 @@ void readBrowser(const WindowTree& main) {
     const auto shownPanes = [&browser] {
         std::vector<std::wstring> shown;
         for (const Reading& read : readTree(browser.element))
-            if (read.controlType == Edit && !read.offscreen && !read.name.empty())
+            if (read.controlType == Edit && !read.offscreen && read.name != BlankPane)
                 shown.push_back(read.name);
         return shown;
     };

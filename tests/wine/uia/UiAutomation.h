@@ -25,6 +25,7 @@ enum ControlType : int {
     CheckBox = 50002,
     ComboBox = 50003,
     Edit = 50004,
+    Spinner = 50016,
     Text = 50020,
     Window = 50032,
     Pane = 50033,
