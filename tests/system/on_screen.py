@@ -93,10 +93,7 @@ def topic_list(tree):
 
 def shown_topic(tree):
     """The name of the one topic pane the browser shows, or None."""
-    browser = tree.window("Informacje")
-    panes = [child.name for child in tree.children(browser)
-             if tree.role(child) == "text" and tree.showing(child) and child.name]
-    return panes[0] if len(panes) == 1 else None
+    return tree.shown_topic(tree.window("Informacje"))
 
 
 def popups(session):
