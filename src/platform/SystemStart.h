@@ -13,8 +13,9 @@ namespace SystemStart {
 
 // What this system arranges around the start of Qt's platform, for as long as one stands: made
 // before the QApplication, ended as soon as the QApplication stands. On Linux: the platform
-// chosen where the session offers two, a session without a runtime directory met, the platform
-// plugins' notices kept quiet, and a platform that cannot start ending the program with a line
+// chosen where the session offers two, a session without a runtime directory (or with one Qt would
+// refuse) met, the platform plugins' notices kept quiet (and Qt's known notices for the program's
+// life: ToolkitNotices), and a platform that cannot start ending the program with a line
 // that says why (one line for a missing display, else Qt's own words after it); when it ends, a
 // display the windows cannot be drawn on ends the program too. Windows needs none of it.
 class PlatformStart {
