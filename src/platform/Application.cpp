@@ -69,6 +69,7 @@ Application::Application(int argc, char** argv, const ApplicationIdentity& ident
     // The program ends only through its main window.
     setQuitOnLastWindowClosed(false);
     installEventFilter(new KeyDispatcher(this));
+    SystemStart::endWithSession();
 }
 
 Application* Application::instance() {

@@ -27,6 +27,12 @@ public:
     PlatformStart& operator=(const PlatformStart&) = delete;
 };
 
+// Once the QApplication exists: the end of the user's session ends the program as its main
+// window's close does, with exit code 0. On Linux the desktop sends signals (SessionEnd); Windows
+// asks each window whether the session may end, which Windows' own default answer agrees to, and
+// then ends the process itself: nothing to arrange there.
+void endWithSession();
+
 // The families of the font every window is designed for (DesktopFont), the first one found used.
 QStringList desktopFontFamilies();
 // Whether the font of `family`, which those families resolve to, is that font or its twin.

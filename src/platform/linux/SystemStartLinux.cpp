@@ -3,6 +3,7 @@
 
 #include "BareSession.h"
 #include "DesktopFont.h"
+#include "SessionEnd.h"
 #include "SystemStart.h"
 #include "ToolkitNotices.h"
 
@@ -100,6 +101,10 @@ SystemStart::PlatformStart::~PlatformStart() {
     platformMessages.clear();
     endBareSessionStart();
     refuseUnusableDisplay();
+}
+
+void SystemStart::endWithSession() {
+    endOnSessionSignals();
 }
 
 QStringList SystemStart::desktopFontFamilies() {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Windows needs nothing arranged for Qt's start and always has a display of enough colours.
+// Windows needs nothing arranged for Qt's start, always has a display of enough colours, and asks
+// the windows themselves when the session ends.
 #include "SystemStart.h"
 
 #include "DesktopFont.h"
@@ -15,6 +16,8 @@
 SystemStart::PlatformStart::PlatformStart(const QString&) {}
 
 SystemStart::PlatformStart::~PlatformStart() = default;
+
+void SystemStart::endWithSession() {}
 
 namespace {
 
