@@ -37,20 +37,28 @@ if [ "$installed" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$installed") >&2 || true
 fi
 
+# The project has no homepage yet (CONTRIBUTING.md), and no address is better than one that leads
+# nowhere. AppStream 1.0 (Debian 13) warns of the missing homepage, which is taken here as a
+# pedantic note, as strict validation lets pass; older validators know no such warning and refuse
+# to be told of it.
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+no_homepage=(--override=url-homepage-missing=pedantic)
+[[ $(appstreamcli validate --no-net "${no_homepage[@]}" "$metainfo" 2>&1) != *"not recognized"* ]] ||
+    no_homepage=()
+
 # Validates the metainfo, and that the desktop entry it names as launchable is installed.
-report=$(appstreamcli validate-tree --no-net --strict --explain "$root" 2>&1) ||
+report=$(appstreamcli validate-tree --no-net --strict --explain "${no_homepage[@]}" "$root" 2>&1) ||
     fail "appstreamcli validate-tree: $report"
 
 # And with the network, as a software centre's builder validates it, fetching every web address the
 # metainfo gives; where this machine cannot resolve an address's host, that is said, not failed.
-metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 unresolved=$({ grep -o 'https\?://[^/<"]*' "$metainfo" || true; } | sed 's|^.*://||' | sort -u |
     while read -r host; do getent hosts "$host" >/dev/null || echo "$host"; done)
 if [ -n "$unresolved" ]; then
     echo "check-install: the metainfo not validated with the network: no address for" \
         "$(paste -sd ' ' <<<"$unresolved")"
 else
-    report=$(appstreamcli validate --strict --explain "$metainfo" 2>&1) ||
+    report=$(appstreamcli validate --strict --explain "${no_homepage[@]}" "$metainfo" 2>&1) ||
         fail "appstreamcli validate: $report"
 fi
 
