@@ -29,8 +29,6 @@ set(KALMENAR_LINK_MAP ${PROJECT_BINARY_DIR}/kalmenar.map)
 
 # Where the downloads say the source is: the package's home page. And the date make windows gives
 # them, with which their check writes them again.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control homepage REGEX "^Homepage: " LIMIT_COUNT 1)
-string(REGEX REPLACE "^Homepage: *" "" KALMENAR_HOMEPAGE "${homepage}")
 set(KALMENAR_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 
 # The downloads, beside the build: the portable zip and the installer.

@@ -102,11 +102,16 @@ const std::vector<Row>& windowLayout() {
     return rows;
 }
 
+// A text file's last line ends in a line break, which in a pane would start one empty row more.
 void loadTopicTexts(TInformacje& window) {
     for (const Topic& topic : Topics) {
-        QFile text(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(topic.name)));
-        if (text.open(QIODevice::ReadOnly))
-            (window.*topic.pane)->setPlainText(QString::fromUtf8(text.readAll()));
+        QFile file(QStringLiteral(":/topics/%1.txt").arg(QString::fromLatin1(topic.name)));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        (window.*topic.pane)->setPlainText(text);
     }
 }
 

@@ -4,7 +4,7 @@
 # Installs a build into a scratch DESTDIR under /usr, as the Debian package does, and checks what a
 # desktop and a software centre will read there: the exact set of files, the desktop entry and the
 # metainfo as their validators see them, that the entry's Exec and Icon name installed files, and
-# that the menu icon is a 32×32 RGBA PNG.
+# that the menu icon is a 32×32 RGBA PNG; and that it gives no web address that leads nowhere.
 #
 #   check-install.sh BUILD_DIR DESKTOP_ID
 set -euo pipefail
@@ -14,7 +14,7 @@ app_id=$2
 
 # shellcheck source=tests/support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
-require_tools desktop-file-validate appstreamcli od
+require_tools desktop-file-validate appstreamcli od getent
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -37,9 +37,37 @@ if [ "$installed" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$installed") >&2 || true
 fi
 
+# The project has no homepage yet (CONTRIBUTING.md), and no address is better than one that leads
+# nowhere. AppStream 1.0 (Debian 13) warns of the missing homepage, which is taken here as a
+# pedantic note, as strict validation lets pass; older validators know no such warning and refuse
+# to be told of it.
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+no_homepage=(--override=url-homepage-missing=pedantic)
+[[ $(appstreamcli validate --no-net "${no_homepage[@]}" "$metainfo" 2>&1) != *"not recognized"* ]] ||
+    no_homepage=()
+
 # Validates the metainfo, and that the desktop entry it names as launchable is installed.
-report=$(appstreamcli validate-tree --no-net --strict --explain "$root" 2>&1) ||
+report=$(appstreamcli validate-tree --no-net --strict --explain "${no_homepage[@]}" "$root" 2>&1) ||
     fail "appstreamcli validate-tree: $report"
+
+# And with the network, as a software centre's builder validates it, fetching every web address the
+# metainfo gives; where this machine cannot resolve an address's host, that is said, not failed.
+unresolved=$({ grep -o 'https\?://[^/<"]*' "$metainfo" || true; } | sed 's|^.*://||' | sort -u |
+    while read -r host; do getent hosts "$host" >/dev/null || echo "$host"; done)
+if [ -n "$unresolved" ]; then
+    echo "check-install: the metainfo not validated with the network: no address for" \
+        "$(paste -sd ' ' <<<"$unresolved")"
+else
+    report=$(appstreamcli validate --strict --explain "${no_homepage[@]}" "$metainfo" 2>&1) ||
+        fail "appstreamcli validate: $report"
+fi
+
+# No web address of a domain reserved for examples (RFC 2606) in anything installed: none of them
+# leads anywhere.
+reserved='[a-z]+://([a-z0-9-]+\.)*(example\.(org|com|net)|example|invalid|test)\b[^ <"]*'
+placeholders=$({ grep -raohE "$reserved" "$root" || true; } | sort -u)
+[ -z "$placeholders" ] ||
+    fail "placeholder addresses installed: $(paste -sd ' ' <<<"$placeholders")"
 
 desktop=$root/usr/share/applications/$app_id.desktop
 if [ -f "$desktop" ]; then

@@ -28,15 +28,7 @@ require_tools lintian hardening-check
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Every tag, pedantic and informational ones included, of the source package and the binary. Run
-# as root, lintian also says that it would rather not be: that line is about the machine, not the
-# package.
-status=0
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$dsc" "$deb" >"$scratch/lintian" 2>&1 ||
-    status=$?
-report=$(grep -vx 'running with root privileges is not recommended!' "$scratch/lintian" || true)
-echo "lintian on the source package and $deb_name: ${report:-(nothing)}"
-[[ $status -eq 0 && -z $report ]] || fail "lintian (exit status $status) reports on the packages"
+"$root/tests/package/run-lintian" "$dsc" "$deb" || fail "lintian reports on the packages"
 
 # One check cannot pass on Debian 12 whatever the build does: control-flow protection, since the C
 # start files of this release's libc carry no IBT/SHSTK mark, so the linker marks no program

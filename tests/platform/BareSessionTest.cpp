@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -87,6 +89,37 @@ template <class Action> QStringList messagesDuring(const Action& action) {
 // What the runtime directory holds where libdbus would look for the user's bus.
 enum class RuntimeDir : std::uint8_t { None, Empty, BusSocket, BusFile };
 
+// A runtime directory Qt would not use, or none.
+enum class Unusable : std::uint8_t { Unset, Missing, Foreign, OpenToOthers, Link, File };
+
+// Where a runtime directory given to the program cannot be used, at `path`, made as `kind` says;
+// false where this user cannot make it so.
+bool makeUnusable(Unusable kind, const QString& path, const QString& usableDir) {
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Unusable::Unset:
+    case Unusable::Missing:
+        return true;
+    case Unusable::Foreign:
+        // As after su or sudo -E: another user's own runtime directory.
+        return mkdir(name.constData(), S_IRWXU) == 0 && chown(name.constData(), 65534, 65534) == 0;
+    case Unusable::OpenToOthers:
+        return mkdir(name.constData(), S_IRWXU) == 0 &&
+               chmod(name.constData(), S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH) == 0;
+    case Unusable::Link:
+        return QFile::link(usableDir, path);
+    case Unusable::File:
+        return QFile(path).open(QIODevice::WriteOnly);
+    }
+    return false;
+}
+
+// The file's mode as lstat gives it, or -1 where there is none.
+int modeOf(const QString& path) {
+    struct stat status = {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode) : -1;
+}
+
 } // namespace
 
 class BareSessionTest : public QObject {
@@ -95,8 +128,10 @@ class BareSessionTest : public QObject {
 private slots:
     void busAddress_data();
     void busAddress();
+    void userBusBesideUnusableRuntimeDirectory();
     void noRuntimeDirectoryIsMadeAndTempDirComesBack_data();
     void noRuntimeDirectoryIsMadeAndTempDirComesBack();
+    void usableRuntimeDirectoryIsLeftAsItIs();
 };
 
 void BareSessionTest::busAddress_data() {
@@ -146,18 +181,59 @@ void BareSessionTest::busAddress() {
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), expected);
 }
 
+// In a runtime directory Qt is not to see, the user's bus is still found where libdbus finds it,
+// by an address that names it, escaped as bus addresses are.
+void BareSessionTest::userBusBesideUnusableRuntimeDirectory() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString runtimePath = dir.filePath(QStringLiteral("run time=1~"));
+    QVERIFY(makeUnusable(Unusable::OpenToOthers, runtimePath, {}));
+    const SocketFile bus(runtimePath + QStringLiteral("/bus"));
+    QVERIFY(bus.isBound());
+    const ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", {}, false);
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+
+    prepareBareSessionStart();
+    endBareSessionStart();
+
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+             "unix:path=" + QFile::encodeName(dir.path()) + "/run%20time%3D1%7E/bus");
+}
+
 void BareSessionTest::noRuntimeDirectoryIsMadeAndTempDirComesBack_data() {
+    QTest::addColumn<Unusable>("runtimeDir");
     QTest::addColumn<bool>("tempDirSet");
-    QTest::newRow("TMPDIR set") << true;
-    QTest::newRow("TMPDIR unset") << false;
+
+    const std::pair<const char*, Unusable> kinds[] = {
+        {"unset", Unusable::Unset},
+        {"missing", Unusable::Missing},
+        {"another user's", Unusable::Foreign},
+        {"mode 0755", Unusable::OpenToOthers},
+        {"a symbolic link to a usable one", Unusable::Link},
+        {"a file", Unusable::File},
+    };
+    for (const auto& [name, kind] : kinds) {
+        QTest::addRow("runtime directory %s, TMPDIR set", name) << kind << true;
+        QTest::addRow("runtime directory %s, TMPDIR unset", name) << kind << false;
+    }
 }
 
 void BareSessionTest::noRuntimeDirectoryIsMadeAndTempDirComesBack() {
+    QFETCH(Unusable, runtimeDir);
     QFETCH(bool, tempDirSet);
+    if (runtimeDir == Unusable::Foreign && geteuid() != 0)
+        QSKIP("only root can give a directory to another user");
     QTemporaryDir temp;
-    QVERIFY(temp.isValid());
+    QTemporaryDir elsewhere;
+    QVERIFY(temp.isValid() && elsewhere.isValid());
+    const QString usableDir = elsewhere.filePath(QStringLiteral("usable"));
+    QVERIFY(QDir().mkdir(usableDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString runtimePath = elsewhere.filePath(QStringLiteral("runtime"));
+    QVERIFY(makeUnusable(runtimeDir, runtimePath, usableDir));
+    const int modeBefore = modeOf(runtimePath);
     const QByteArray tempPath = QFile::encodeName(temp.path());
-    const ScopedVariable runtime("XDG_RUNTIME_DIR", {}, false);
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath),
+                                 runtimeDir != Unusable::Unset);
     const ScopedVariable tmpdir("TMPDIR", tempPath, tempDirSet);
 
     prepareBareSessionStart();
@@ -173,10 +249,37 @@ void BareSessionTest::noRuntimeDirectoryIsMadeAndTempDirComesBack() {
     QVERIFY(!isBareSessionNotice(QStringLiteral("another warning")));
     endBareSessionStart();
 
+    QCOMPARE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), runtimeDir != Unusable::Unset);
     QCOMPARE(qEnvironmentVariableIsSet("TMPDIR"), tempDirSet);
     QCOMPARE(qgetenv("TMPDIR"), tempDirSet ? tempPath : QByteArray());
     QVERIFY(!isBareSessionNotice(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")));
     QVERIFY(QDir(temp.path()).isEmpty());
+    // Neither made nor mended.
+    QCOMPARE(modeOf(runtimePath), modeBefore);
+}
+
+// A runtime directory Qt takes is the session's: nothing is hidden, nothing is said.
+void BareSessionTest::usableRuntimeDirectoryIsLeftAsItIs() {
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray tempPath = QFile::encodeName(temp.path());
+    const ScopedVariable tmpdir("TMPDIR", tempPath);
+    const QString runtimePath = temp.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtimePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+
+    prepareBareSessionStart();
+    const QByteArray tempDuring = qgetenv("TMPDIR");
+    QString runtimeLocation;
+    const QStringList said = messagesDuring([&runtimeLocation] {
+        runtimeLocation = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    });
+    endBareSessionStart();
+
+    QCOMPARE(tempDuring, tempPath);
+    QCOMPARE(runtimeLocation, runtimePath);
+    QCOMPARE(said, QStringList());
+    QVERIFY(!isBareSessionNotice(QStringLiteral("QStandardPaths: runtime directory")));
 }
 
 KALMENAR_TEST_MAIN(BareSessionTest)

@@ -390,6 +390,9 @@ void InformationBrowserTest::caretMovesScrollsAndShows() {
     QCOMPARE(text->verticalScrollBar()->value(), 0);
     UserInput::press(Qt::Key_End, Qt::ControlModifier);
     QVERIFY(text->textCursor().atEnd());
+    // The end of the text's last line, the 41st, not an empty row below it.
+    QCOMPARE(line(), 40);
+    QVERIFY(!text->textCursor().block().text().isEmpty());
     QVERIFY(text->verticalScrollBar()->value() > 0);
     QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
     QVERIFY(!text->horizontalScrollBar()->isVisible());

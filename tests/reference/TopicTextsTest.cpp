@@ -98,13 +98,15 @@ void TopicTextsTest::everyTextIsLoadedWhole() {
     const QByteArray bytes = file.readAll();
     const QString text = QString::fromUtf8(bytes);
     QCOMPARE(text.toUtf8(), bytes);
-    auto* pane = Informacje->findChild<QPlainTextEdit*>(name);
-    QVERIFY(pane);
-    QCOMPARE(pane->toPlainText(), text);
-
     QVERIFY(text.endsWith(u'\n'));
     const QStringList rows = text.chopped(1).split(u'\n');
     QCOMPARE(rows.size(), lines);
+    // The pane holds the text's lines and no row after them: the file's last line break ends
+    // its last line.
+    auto* pane = Informacje->findChild<QPlainTextEdit*>(name);
+    QVERIFY(pane);
+    QCOMPARE(pane->toPlainText(), text.chopped(1));
+    QCOMPARE(pane->document()->blockCount(), lines);
     int started = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const bool empty = rows[i].isEmpty();

@@ -8,7 +8,8 @@
 class QString;
 
 // Before the QApplication exists: with no desktop bus the program runs without one, and with no
-// runtime directory it makes none.
+// runtime directory, or one Qt would not use (missing, another user's, open to others), it makes
+// none.
 void prepareBareSessionStart();
 
 // Once the QApplication exists: puts the environment back as it was before, except the desktop bus
@@ -16,5 +17,6 @@ void prepareBareSessionStart();
 // then either.
 void endBareSessionStart();
 
-// Whether a message the toolkit gives while it starts only reports the missing runtime directory.
+// Whether a message the toolkit gives while it starts only reports the missing or refused runtime
+// directory.
 bool isBareSessionNotice(const QString& text);

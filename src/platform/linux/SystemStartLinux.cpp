@@ -4,7 +4,9 @@
 #include "Application.h"
 #include "BareSession.h"
 #include "DesktopFont.h"
+#include "SessionEnd.h"
 #include "SystemStart.h"
+#include "ToolkitNotices.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -34,18 +36,6 @@ void preferX11OnWayland() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-// From Qt 6.8 on, Qt says so when it puts a UTF-8 locale in the place of one that is not (the C
-// locale): the program's texts are UTF-8 and drawn right either way.
-bool isLocaleSwitchNotice(const QString& text) {
-    return text.contains(u"Qt depends on a UTF-8 locale");
-}
-
-// Whether a message Qt gives while it starts is only a notice, of what the start arranged or of a
-// choice Qt made as it should.
-bool isNotice(const QString& text) {
-    return isBareSessionNotice(text) || isLocaleSwitchNotice(text);
 }
 
 // The X11 platform plugin's words for a display it cannot reach, and the Wayland one's.
@@ -81,7 +71,7 @@ void startMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         platformMessages.append(text).append(u'\n');
         return;
     }
-    if (isNotice(text))
+    if (isBareSessionNotice(text))
         return;
     if (previousHandler)
         previousHandler(type, context, text);
@@ -112,6 +102,7 @@ public:
         startingProgram = program.toLocal8Bit();
         prepareBareSessionStart();
         preferX11OnWayland();
+        keepToolkitNoticesQuiet();
         previousHandler = qInstallMessageHandler(startMessageHandler);
     }
     ~PlatformStart() {
@@ -146,6 +137,7 @@ Application::Application(int argc, char** argv, const ApplicationIdentity& ident
                    toolkitArguments()),
       m_title(identity.title) {
     setUp(identity);
+    endOnSessionSignals();
     if (DesktopFont::isSubstitute())
         reportSubstituteFont(QFontInfo(QApplication::font()).family());
 }

@@ -49,8 +49,9 @@ int& withFontEngineChosen(int& count) {
 
 } // namespace
 
-// Windows always has a display of enough colours, and a program without a console has nowhere to
-// say that a substitute font is used: of Qt's start it needs only the font engine chosen.
+// Windows always has a display of enough colours, a program without a console has nowhere to say
+// that a substitute font is used, and at the session's end Windows asks the windows themselves,
+// which its own default answer agrees to: of Qt's start it needs only the font engine chosen.
 Application::Application(int argc, char** argv, const ApplicationIdentity& identity)
     : QApplication(withFontEngineChosen(toolkitArgumentCount(argc, argv)), toolkitArguments()),
       m_title(identity.title) {
