@@ -254,14 +254,15 @@ void readAboutBox(const WindowTree& main) {
     closeDialog(main, L"O programie");
 }
 
-// The information browser: its list and blank pane named though they show no caption; Down in
-// the list shows the entry's topic pane, named by the entry, over the blank pane.
+// The information browser: its list and blank pane named though they show no caption (the list's
+// key is Qt's own account of a combo box: Down, which moves it to the next entry); Down in the
+// list shows the entry's topic pane, named by the entry, over the blank pane.
 void readBrowser(const WindowTree& main) {
     pressAccessKey('I');
     const WindowTree browser = checkDialog(L"Informacje");
     if (!browser.element)
         return;
-    checkControls(browser, {{L"Temat", ComboBox}, {BlankPane, Edit}});
+    checkControls(browser, {{L"Temat", ComboBox, L"Dół"}, {BlankPane, Edit}});
     pressKeys({VK_TAB});
     expect(waitFor([&] { return focused(browser).controlType() == ComboBox; }),
            L"Tab from \"Zamknij\" put the focus on " + described(focused(browser)) +
