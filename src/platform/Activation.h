@@ -10,9 +10,6 @@ class QWidget;
 
 namespace Activation {
 
-// Starts following what the window system needs for that; called before the first window shows.
-void start();
-
 // Takes `window`, the active window, off the screen, and makes `next`, a visible window of the
 // program, the active window in front of the others.
 void hideActiveWindow(QWidget& window, QWidget& next);

@@ -80,7 +80,6 @@ Form::Form(Frame frame, QSize clientSize) : QWidget(nullptr, flagsFor(frame)), m
     // A screen reader reads a dialog's texts aloud when it opens; a plain top-level widget
     // would be announced as an unnamed filler.
     Accessibility::install();
-    Activation::start();
     Accessibility::setRole(*this,
                            frame == Frame::Single ? QAccessible::Window : QAccessible::Dialog);
     allForms().push_back(this);

@@ -12,6 +12,7 @@
 // last event the program has seen from the server; a window activated by anyone after that time
 // keeps the activation.
 
+#include "ActivationX11.h"
 #include "Activation.h"
 
 #include <QAbstractNativeEventFilter>
@@ -68,12 +69,8 @@ xcb_connection_t* connection() {
 
 } // namespace
 
-void Activation::start() {
-    static const bool started = [] {
-        QCoreApplication::instance()->installNativeEventFilter(&serverClock());
-        return true;
-    }();
-    (void)started;
+void followServerTime() {
+    QCoreApplication::instance()->installNativeEventFilter(&serverClock());
 }
 
 void Activation::hideActiveWindow(QWidget& window, QWidget& next) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zespół Kalmenar
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ActivationX11.h"
 #include "Application.h"
 #include "BareSession.h"
 #include "DesktopFont.h"
@@ -138,6 +139,7 @@ Application::Application(int argc, char** argv, const ApplicationIdentity& ident
       m_title(identity.title) {
     setUp(identity);
     endOnSessionSignals();
+    followServerTime();
     if (DesktopFont::isSubstitute())
         reportSubstituteFont(QFontInfo(QApplication::font()).family());
 }

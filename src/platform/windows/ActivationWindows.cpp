@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-void Activation::start() {}
-
 void Activation::hideActiveWindow(QWidget& window, QWidget& next) {
     window.hide();
     next.raise();
